@@ -1,0 +1,88 @@
+#include "app/DownloadImpl.h"
+
+#include <curl/curl.h>
+
+#include "app/resources/resource.h"
+#include "model/DownloaderModel.h"
+#include "ui/CMainFrame.h"
+#include "utility/file/FileOps.h"
+#include "utility/log/Log.h"
+#include "utility/system/SystemInfo.h"
+
+bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine) {
+    DownloaderModel* model = DownloaderModel::instance();
+    if (model->popupExistPwnd()) {
+        writeLog("DownloadImpl::entrance", __LINE__, L"It's exist");
+        return false;
+    }
+    writeLog("DownloadImpl::entrance", __LINE__, L"path %s", utility::ufile::moduleFolder().c_str());
+
+    curlInitialised_ = ::curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+
+    showMainFrame();
+
+    if (!windowIpc_.create(kSingleInstanceKey, this))
+        writeLog("DownloadImpl::entrance", __LINE__, L"window ipc create failed! error = %lu", ::GetLastError());
+    return true;
+}
+
+void DownloadImpl::showMainFrame() {
+    writeLog("DownloadImpl::showMainFrame", __LINE__, L"create main");
+    if (mainFrameEnded_) return;
+
+    const bool modernWindows = utility::isVistaOrLater();
+    if (!mainFrame_) {
+        DWORD style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        if (!modernWindows) style |= WS_SYSMENU | WS_THICKFRAME;
+        auto* frame = new CMainFrame();
+        frame->onFinalMessage = [this]() {
+            mainFrame_ = nullptr;
+            mainFrameEnded_ = true;
+        };
+        if (!frame->create(nullptr, L"", style, 0)) return;  // the frame has deleted itself
+        mainFrame_ = frame;
+        HWND hwnd = frame->hwnd();
+        HINSTANCE instance = ::GetModuleHandleW(nullptr);
+        auto loadIcon = [instance](int size) {
+            return ::LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOWNLOADER), IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
+        };
+        ::SendMessageW(hwnd, WM_SETICON, ICON_BIG,
+                       reinterpret_cast<LPARAM>(loadIcon(::GetSystemMetrics(SM_CXICON))));
+        ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL,
+                       reinterpret_cast<LPARAM>(loadIcon(::GetSystemMetrics(SM_CXSMICON))));
+        // Centre on the work area of the window's monitor.
+        RECT rc;
+        ::GetWindowRect(hwnd, &rc);
+        MONITORINFO mi = {};
+        mi.cbSize = sizeof mi;
+        ::GetMonitorInfoW(::MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &mi);
+        const RECT& work = mi.rcWork;
+        int width = rc.right - rc.left, height = rc.bottom - rc.top;
+        ::SetWindowPos(hwnd, nullptr, work.left + (work.right - work.left - width) / 2,
+                       work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    HWND hwnd = mainFrame_->hwnd();
+    ::ShowWindow(hwnd, SW_SHOWNORMAL);
+    ::BringWindowToTop(hwnd);
+    utility::bringToFront(hwnd);
+
+    // Operating-system checks, on every call, so an unsuitable system is told again each time
+    // the window comes up.
+    if (modernWindows && !utility::is64BitSystem()) writeLog("DownloadImpl::showMainFrame", __LINE__, L"32 system!!!");
+}
+
+LRESULT DownloadImpl::onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) {
+    writeLog("DownloadImpl::onHandleWindowIPC", __LINE__, L"onHandleWindowIPC, msg = %d", static_cast<int>(message));
+    if (message == kBringToFrontMessage) showMainFrame();
+    return 0;
+}
+
+void DownloadImpl::shutdown() {
+    if (mainFrame_ && ::IsWindow(mainFrame_->hwnd())) ::ShowWindow(mainFrame_->hwnd(), SW_HIDE);
+    // In a normal run the window has already destroyed the model; this makes a fresh one and
+    // shuts it down again, which is harmless and covers runs that never showed a window.
+    DownloaderModel::instance()->uninit();
+    DownloaderModel::destroyInstance();
+    if (curlInitialised_) ::curl_global_cleanup();
+}

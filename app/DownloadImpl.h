@@ -1,0 +1,32 @@
+#pragma once
+// The application object: lives for the whole run as a local of wWinMain, owns the run's
+// start-up and shutdown order and answers the window-message endpoint.
+#include <windows.h>
+
+#include <string>
+
+#include "utility/ipc/WindowIPC.h"
+
+class CMainFrame;
+
+class DownloadImpl : public utility::IWindowIPCHandle {
+public:
+    DownloadImpl() = default;
+    DownloadImpl(const DownloadImpl&) = delete;
+    DownloadImpl& operator=(const DownloadImpl&) = delete;
+
+    // False when another instance is running (nothing was shown).
+    bool entrance(HINSTANCE instance, const std::wstring& commandLine);
+    // Creates the main window on the first call; shows it and brings it to the front.
+    void showMainFrame();
+    LRESULT onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The ordered teardown after the message loop.
+    void shutdown();
+
+private:
+    utility::WindowIPC windowIpc_;
+    CMainFrame* mainFrame_ = nullptr;
+    // Set once the main window has deleted itself: a late request to show it does nothing.
+    bool mainFrameEnded_ = false;
+    bool curlInitialised_ = false;
+};

@@ -1,0 +1,53 @@
+// Process entry: COM and Winsock, the run log, the single instance, the message loop and the
+// ordered shutdown. Every path returns 0.
+#include <winsock2.h>
+#include <windows.h>
+#include <objbase.h>
+
+#include "app/DownloadImpl.h"
+#include "app/threads/ShutdownWatchdog.h"
+#include "app/threads/UiDispatcher.h"
+#include "utility/file/FileOps.h"
+#include "utility/log/Log.h"
+#include "utility/log/LogFile.h"
+
+namespace {
+
+void setUpRunLog() {
+    std::wstring folder = utility::ufile::roamingAppDataFolder() + L"\\downloader\\";
+    if (!utility::ufile::pathExists(folder)) utility::ufile::makeDir(folder);
+    common::installLogSink();
+    UiDispatcher::create();
+    common::LogFile::open(folder + L"downloader.log");
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
+    if (FAILED(::CoInitialize(nullptr))) {
+        ::MessageBoxW(nullptr, L"error", L"error1", MB_OK);
+        return 0;
+    }
+    WSADATA wsa;
+    ::WSAStartup(MAKEWORD(2, 2), &wsa);
+
+    ShutdownWatchdog::prepare();
+    setUpRunLog();
+    writeLog("wWinMain", __LINE__, L"\r\n\r\n start run");
+
+    {
+        DownloadImpl app;
+        if (app.entrance(instance, commandLine ? commandLine : L"")) {
+            MSG msg;
+            while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        app.shutdown();
+    }
+    ::CoUninitialize();
+    // Lines of the last half second would otherwise die with the process.
+    if (common::LogFile* log = common::LogFile::instance()) log->flush(1000);
+    return 0;
+}

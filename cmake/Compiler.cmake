@@ -1,0 +1,30 @@
+# Flags shared by every target of a build.
+if(KORVEL_WIN32)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX)
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    add_link_options(-s)
+  endif()
+else()
+  add_compile_options(-fno-omit-frame-pointer)
+endif()
+
+add_compile_options(
+  "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wno-unused-parameter;-Wno-missing-field-initializers>")
+
+if(KORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Win32-only sources of a subsystem are listed beside the platform-free ones;
+# this helper drops them from the host build.
+function(korvel_sources out)
+  cmake_parse_arguments(S "" "" "COMMON;WIN32" ${ARGN})
+  set(result ${S_COMMON})
+  if(KORVEL_WIN32)
+    list(APPEND result ${S_WIN32})
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

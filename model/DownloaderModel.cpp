@@ -1,0 +1,38 @@
+#include "model/DownloaderModel.h"
+
+#include "app/threads/UiDispatcher.h"
+#include "utility/ipc/WindowIPC.h"
+#include "utility/log/Log.h"
+#include "utility/system/SystemInfo.h"
+
+namespace {
+DownloaderModel* g_model = nullptr;
+}
+
+DownloaderModel* DownloaderModel::instance() {
+    if (!g_model) g_model = new DownloaderModel();
+    return g_model;
+}
+
+void DownloaderModel::destroyInstance() {
+    delete g_model;
+    g_model = nullptr;
+}
+
+bool DownloaderModel::popupExistPwnd() {
+    // The mutex is never owned or waited on: only its existence is tested.
+    instanceMutex_ = utility::createNamedMutex(kSingleInstanceKey, false, true);
+    if (instanceMutex_) {
+        writeLog("DownloaderModel::popupExistPwnd", __LINE__, L"wnd not exist");
+        return false;
+    }
+    utility::WindowIPC ipc;
+    if (ipc.open(kSingleInstanceKey, L"")) ipc.post(kBringToFrontMessage, 0, 0);
+    writeLog("DownloaderModel::popupExistPwnd", __LINE__, L"wnd exist");
+    return true;
+}
+
+void DownloaderModel::uninit() {
+    instanceMutex_.reset();
+    if (UiDispatcher* dispatcher = UiDispatcher::instance()) dispatcher->cancel(postOwner());
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the prefix of its build tree (made once, reused).
+# Used as CMAKE_CROSSCOMPILING_EMULATOR, so ctest runs the win32 tests as usual.
+set -euo pipefail
+exe=$1; shift
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${WINEPREFIX:-}" ]; then
+  dir=$(cd "$(dirname "$exe")" && pwd)
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ -f "$dir/CMakeCache.txt" ] || { echo "wine-run: no build tree above $exe" >&2; exit 2; }
+  export WINEPREFIX="$dir/wineprefix"
+  "$here/wine-prefix.sh" "$dir" >&2
+fi
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml="}
+exec wine "$exe" "$@"

@@ -1,0 +1,119 @@
+"""Running Windows programs under Wine and looking at them as a user would."""
+import os
+import re
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+
+class Display:
+    def __init__(self, name, pid):
+        self.name, self.pid = name, pid
+
+    @classmethod
+    def start(cls, script):
+        out = subprocess.run([str(script)], check=True, capture_output=True, text=True).stdout.split()
+        return cls(out[0], int(out[1]))
+
+    def stop(self):
+        try:
+            os.kill(self.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+    def env(self):
+        return {"DISPLAY": self.name}
+
+    def xdotool(self, *args, check=True, timeout=20):
+        return subprocess.run(["xdotool", *map(str, args)], env={**os.environ, **self.env()},
+                              capture_output=True, text=True, check=check, timeout=timeout).stdout
+
+    def windows_of(self, exe_name):
+        out = self.xdotool("search", "--onlyvisible", "--class", exe_name, check=False)
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, exe_name, timeout=20.0):
+        end = time.time() + timeout
+        while time.time() < end:
+            found = self.windows_of(exe_name)
+            if found:
+                time.sleep(0.4)  # the X window shows before the first paint ends
+                return found[0]
+            time.sleep(0.1)
+        raise TimeoutError(f"no visible window of {exe_name}")
+
+    def screenshot(self, window, path):
+        geo = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        crop = f"{geo['WIDTH']}x{geo['HEIGHT']}+{geo['X']}+{geo['Y']}"
+        subprocess.run(["import", "-display", self.name, "-window", "root", "-crop", crop, str(path)],
+                       check=True, timeout=30)
+        return path
+
+
+class WinePrefix:
+    def __init__(self, path, display):
+        self.path = Path(path)
+        self.display = display
+
+    def env(self):
+        return {**os.environ, **self.display.env(), "WINEPREFIX": str(self.path), "WINEDEBUG": "-all",
+                "WINEDLLOVERRIDES": "mscoree=;mshtml="}
+
+    def start_server(self):
+        # A persistent server keeps program starts quick.
+        subprocess.run(["wineserver", "-p"], env=self.env(), check=True)
+
+    def stop_server(self):
+        subprocess.run(["wineserver", "-k"], env=self.env(), check=False)
+        subprocess.run(["wineserver", "-w"], env=self.env(), check=False, timeout=30)
+
+    def end_programs(self):
+        subprocess.run(["wine", "taskkill", "/F", "/IM", "downloader.exe"], env=self.env(),
+                       capture_output=True, check=False, timeout=30)
+
+    def start(self, exe, *args):
+        return subprocess.Popen(["wine", str(exe), *map(str, args)], env=self.env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def run(self, exe, *args, timeout=60):
+        return subprocess.run(["wine", str(exe), *map(str, args)], env=self.env(), capture_output=True,
+                              timeout=timeout)
+
+    def roaming(self):
+        users = self.path / "drive_c" / "users"
+        for user in sorted(users.iterdir()):
+            roaming = user / "AppData" / "Roaming"
+            if roaming.is_dir() and user.name != "Public":
+                return roaming
+        raise FileNotFoundError("no roaming folder in the prefix")
+
+    def run_log_path(self):
+        return self.roaming() / "downloader" / "downloader.log"
+
+    def reset_run_log(self):
+        log = self.run_log_path()
+        if log.exists():
+            log.unlink()
+
+    def run_log(self):
+        log = self.run_log_path()
+        return log.read_bytes().decode("utf-8", errors="replace") if log.exists() else ""
+
+    def wait_log(self, pattern, timeout=20.0):
+        regex = re.compile(pattern)
+        end = time.time() + timeout
+        while time.time() < end:
+            text = self.run_log()
+            if regex.search(text):
+                return text
+            time.sleep(0.1)
+        raise TimeoutError(f"{pattern!r} not in run log:\n{self.run_log()}")
+
+
+LINE = re.compile(r"^(\d\d)-(\d\d)\t(\d\d):(\d\d):(\d\d)\.(\d{3})\t(\d{4,})\t([^\t]+)\t\((\d+)\):(.*)$")
+
+
+def log_entries(text):
+    """(tag, message) of every well-formed line; the run's first line spans three lines."""
+    return [(m.group(8), m.group(10)) for m in map(LINE.match, text.split("\r\n")) if m]

@@ -1,0 +1,62 @@
+#include "utility/ipc/WindowIPC.h"
+
+#include "utility/log/Log.h"
+
+namespace utility {
+
+WindowIPC::~WindowIPC() {
+    // The window may outlive this object only until here: its user data points back at us.
+    if (endpoint_ && ::IsWindow(endpoint_)) {
+        ::SetWindowLongPtrW(endpoint_, GWLP_USERDATA, 0);
+        ::DestroyWindow(endpoint_);
+    }
+}
+
+bool WindowIPC::create(const std::wstring& className, IWindowIPCHandle* handler) {
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &WindowIPC::endpointProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = className.c_str();
+    ::RegisterClassExW(&wc);  // an existing class of that name is used as it is
+
+    ::CreateWindowExW(0, className.c_str(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
+    if (!endpoint_) return false;
+    handler_ = handler;
+    return true;
+}
+
+bool WindowIPC::open(const std::wstring& className, const std::wstring& windowName) {
+    ::SetLastError(0);
+    found_ = ::FindWindowExW(nullptr, nullptr, className.empty() ? nullptr : className.c_str(),
+                             windowName.empty() ? nullptr : windowName.c_str());
+    if (found_) return true;
+    DWORD error = ::GetLastError();
+    if (error != 0 && error != ERROR_FILE_NOT_FOUND)
+        writeLog("utility::WindowIPC::open", __LINE__, L"className:%s, windowName:%s, error:%d", className.c_str(),
+                 windowName.c_str(), static_cast<int>(error));
+    return false;
+}
+
+bool WindowIPC::post(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return found_ && ::PostMessageW(found_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowIPC::endpointProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<WindowIPC*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->endpoint_ = hwnd;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message > WM_USER || message == WM_COPYDATA) {
+        auto* self = reinterpret_cast<WindowIPC*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self && self->endpoint_ == hwnd && self->handler_) self->handler_->onHandleWindowIPC(message, wParam, lParam);
+        return 0;
+    }
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace utility

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-third_party_src="${KORVEL_THIRD_PARTY:-$here/build/third_party/src}"
+third_party_src="${KORVEL_DEPS_CACHE:-$here/build/third_party}/src"
 
 packages=(
   g++-mingw-w64-i686-posix mingw-w64-tools

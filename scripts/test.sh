@@ -27,7 +27,7 @@ status=0
 echo "== host unit tests (ASan, UBSan)"
 ctest --preset host || status=1
 echo "== win32 unit tests (Wine)"
-WINEPREFIX="$root/build/win32/wineprefix" WINEDEBUG=-all wineserver -p
+WINEPREFIX="$root/build/win32/wineprefix" WINEDEBUG=-all scripts/wine-warm.sh
 ctest --preset win32 || status=1
 echo "== whole-program tests (Wine, Xvfb)"
 /usr/bin/python3 -m pytest -p no:cacheprovider -q tests/e2e || status=1

@@ -61,8 +61,10 @@ class WinePrefix:
                 "WINEDLLOVERRIDES": "mscoree=;mshtml="}
 
     def start_server(self):
-        # A persistent server keeps program starts quick.
-        subprocess.run(["wineserver", "-p"], env=self.env(), check=True)
+        # A persistent server keeps program starts quick; warming it with silent streams keeps
+        # its services from holding our pipes open.
+        subprocess.run([str(Path(__file__).resolve().parents[2] / "scripts" / "wine-warm.sh")], env=self.env(),
+                       check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop_server(self):
         subprocess.run(["wineserver", "-k"], env=self.env(), check=False)

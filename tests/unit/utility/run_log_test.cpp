@@ -18,11 +18,15 @@
 
 namespace {
 
+// A fresh path for this run: earlier runs may have left files behind.
 std::string tempPath(const std::string& name) {
     const char* dir = std::getenv("TEMP");
     if (!dir) dir = std::getenv("TMPDIR");
     if (!dir) dir = "/tmp";
-    return std::string(dir) + "/korvel_" + name + "_" + std::to_string(std::rand());
+    static const auto run = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::string path = std::string(dir) + "/korvel_" + name + "_" + std::to_string(run);
+    std::remove(path.c_str());
+    return path;
 }
 
 std::wstring wide(const std::string& s) { return utility::fromUtf8(s); }
@@ -207,10 +211,12 @@ TEST(RunLogFile, EmptyPathOpensNothing) {
 
 TEST(RunLogFile, FlushWritesTheQueueBeforeTheNextCycle) {
     std::string path = tempPath("flush");
-    common::LogFile file(wide(path));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer is now waiting
-    file.append("last words\r\n");
-    file.flush(1000);
-    EXPECT_EQ(readAll(path), "last words\r\n");
+    {
+        common::LogFile file(wide(path));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer is now waiting
+        file.append("last words\r\n");
+        file.flush(1000);
+        EXPECT_EQ(readAll(path), "last words\r\n");
+    }
     std::remove(path.c_str());
 }

@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "model/LanguageCodes.h"
+
+std::wstring detectLocale() { return localeOfLanguageId(::GetUserDefaultUILanguage()); }

@@ -1,0 +1,88 @@
+// Process control under Wine, with a small helper program built beside this test.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "utility/file/FileOps.h"
+#include "utility/process/Process.h"
+#include "utility/system/SystemInfo.h"
+
+namespace {
+
+std::wstring helper() { return utility::ufile::moduleFolder() + L"process_helper.exe"; }
+
+std::wstring tempFolder(const wchar_t* name) {
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + name + utility::newGuidText() + L"\\";
+    utility::ufile::makeDir(folder);
+    return folder;
+}
+
+std::wstring readWide(const std::wstring& path) {
+    std::wstring text;
+    FILE* in = _wfopen(path.c_str(), L"rb");
+    if (!in) return text;
+    wchar_t unit;
+    while (fread(&unit, sizeof unit, 1, in) == 1) text += unit;
+    fclose(in);
+    return text;
+}
+
+void endProcess(uint32_t id) {
+    utility::UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+    if (!process) return;
+    ::TerminateProcess(process.get(), 9);
+    ::WaitForSingleObject(process.get(), 5000);
+}
+
+}  // namespace
+
+TEST(Process, ExecuteTellsTheExitCode) {
+    EXPECT_TRUE(utility::process::execute(helper(), L"0", false, 20000));
+    EXPECT_FALSE(utility::process::execute(helper(), L"3", false, 20000));
+    EXPECT_TRUE(utility::process::execute(helper(), L"0", false, INFINITE));
+    // Without a wait, a start is success whatever the program does later.
+    EXPECT_TRUE(utility::process::execute(helper(), L"7", false, 0));
+    EXPECT_FALSE(utility::process::execute(helper() + L".missing", L"0", false, 20000));
+}
+
+TEST(Process, ATimeOutFailsAndLeavesTheProcessRunning) {
+    const std::wstring folder = tempFolder(L"korvel_sleeper_");
+    const std::wstring sleeper = folder + L"korvel_sleeper.exe";
+    ASSERT_TRUE(::CopyFileW(helper().c_str(), sleeper.c_str(), FALSE));
+    EXPECT_FALSE(utility::process::execute(sleeper, L"0 30000", false, 300));
+    auto running = processSnapshot();
+    auto found = running.find(L"korvel_sleeper.exe");
+    ASSERT_NE(found, running.end());
+    endProcess(found->second);
+}
+
+TEST(Process, CreateQuotesAPathWithSpacesAndPassesParametersAsGiven) {
+    const std::wstring folder = tempFolder(L"korvel dir with spaces ");
+    const std::wstring program = folder + L"helper copy.exe";
+    ASSERT_TRUE(::CopyFileW(helper().c_str(), program.c_str(), FALSE));
+    const std::wstring record = folder + L"record.txt";
+    DWORD id = 0;
+    utility::UniqueHandle process = utility::process::create(program, L"0 0 \"" + record + L"\"", false, &id);
+    ASSERT_TRUE(process);
+    EXPECT_NE(id, 0u);
+    ASSERT_EQ(::WaitForSingleObject(process.get(), 20000), WAIT_OBJECT_0);
+    EXPECT_EQ(readWide(record), L"\"" + program + L"\" 0 0 \"" + record + L"\"");
+}
+
+TEST(Process, SnapshotFindsARunningHelperByItsFileName) {
+    DWORD id = 0;
+    utility::UniqueHandle process = utility::process::create(helper(), L"0 30000", false, &id);
+    ASSERT_TRUE(process);
+    auto running = processSnapshot();
+    auto found = running.find(L"process_helper.exe");
+    ASSERT_NE(found, running.end());
+    // Names are compared exactly.
+    EXPECT_EQ(running.count(L"PROCESS_HELPER.EXE"), 0u);
+    ::TerminateProcess(process.get(), 9);
+    ::WaitForSingleObject(process.get(), 5000);
+    running = processSnapshot();
+    EXPECT_EQ(running.count(L"process_helper.exe"), 0u);
+}

@@ -33,9 +33,13 @@ add_library(lzma_sdk STATIC
   ${LZMA_C}/CpuArch.c ${LZMA_C}/Delta.c ${LZMA_C}/Lzma2Dec.c ${LZMA_C}/LzmaDec.c
   ${LZMA_C}/Md5.c)
 target_include_directories(lzma_sdk SYSTEM PUBLIC ${LZMA_C})
-target_compile_definitions(lzma_sdk PRIVATE Z7_PPMD_SUPPORT=0 _7ZIP_PPMD_SUPPPORT=0)
+# PPMd stays out: the decoder tests "#ifdef Z7_PPMD_SUPPORT", so it must not be defined at all.
 set_target_properties(lzma_sdk PROPERTIES C_STANDARD 99)
 target_compile_options(lzma_sdk PRIVATE -w)
+if(KORVEL_SANITIZE OR KORVEL_FUZZ)
+  # The SDK reads unaligned words on x86 on purpose; the rest of UBSan stays on for it.
+  target_compile_options(lzma_sdk PRIVATE -fno-sanitize=alignment)
+endif()
 
 # libcurl: cross-built once (static, Schannel, HTTP and HTTPS only) into the cache.
 if(KORVEL_WIN32)

@@ -1,6 +1,7 @@
 #include "skinkit/markup/Utf16Units.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace SkinKit {
 
@@ -32,22 +33,15 @@ std::wstring cutToUtf16Units(std::wstring_view text, size_t maxUnits) {
     return std::wstring(text.substr(0, i));
 }
 
-std::wstring utf16BytesToWide(const unsigned char* bytes, size_t size, bool bigEndian) {
+std::wstring utf16UnitsToWide(const uint16_t* units, size_t count) {
     std::wstring out;
-    out.reserve(size / 2);
-    auto unitAt = [&](size_t i) -> uint32_t {
-        return bigEndian ? (uint32_t(bytes[2 * i]) << 8) | bytes[2 * i + 1]
-                         : (uint32_t(bytes[2 * i + 1]) << 8) | bytes[2 * i];
-    };
-    size_t count = size / 2;
+    out.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        uint32_t unit = unitAt(i);
+        uint32_t unit = units[i];
         if (kWideIsUtf16) {
             out.push_back(static_cast<wchar_t>(unit));
-            continue;
-        }
-        if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(unitAt(i + 1))) {
-            uint32_t low = unitAt(++i);
+        } else if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1])) {
+            uint32_t low = units[++i];
             out.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
             out.push_back(static_cast<wchar_t>(0xFFFD));
@@ -56,6 +50,15 @@ std::wstring utf16BytesToWide(const unsigned char* bytes, size_t size, bool bigE
         }
     }
     return out;
+}
+
+std::wstring utf16BytesToWide(const unsigned char* bytes, size_t size, bool bigEndian) {
+    std::vector<uint16_t> units(size / 2);
+    for (size_t i = 0; i < units.size(); ++i) {
+        units[i] = bigEndian ? static_cast<uint16_t>((bytes[2 * i] << 8) | bytes[2 * i + 1])
+                             : static_cast<uint16_t>((bytes[2 * i + 1] << 8) | bytes[2 * i]);
+    }
+    return utf16UnitsToWide(units.data(), units.size());
 }
 
 }  // namespace SkinKit

@@ -1,0 +1,99 @@
+#include "skinkit/attr/AttributeValues.h"
+
+#include <climits>
+
+namespace SkinKit {
+
+namespace {
+bool isSpace(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f';
+}
+int hexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
+wchar_t lower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+}  // namespace
+
+int parseInt(std::wstring_view text, size_t* end) {
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
+    size_t digitsStart = i;
+    long long value = 0;
+    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
+        if (value <= INT_MAX) value = value * 10 + (text[i] - L'0');
+        ++i;
+    }
+    if (i == digitsStart) {
+        if (end) *end = 0;
+        return 0;
+    }
+    if (end) *end = i;
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+uint32_t parseHex(std::wstring_view text, size_t* end) {
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    if (i + 2 < text.size() && text[i] == L'0' && (text[i + 1] == L'x' || text[i + 1] == L'X') &&
+        hexDigit(text[i + 2]) >= 0) {
+        i += 2;
+    }
+    size_t digitsStart = i;
+    uint64_t value = 0;
+    while (i < text.size() && hexDigit(text[i]) >= 0) {
+        value = (value << 4) | static_cast<uint64_t>(hexDigit(text[i]));
+        if (value > 0xFFFFFFFFull) value = 0xFFFFFFFFull;  // saturate like the C runtime
+        ++i;
+    }
+    if (end) *end = i == digitsStart ? 0 : i;
+    return static_cast<uint32_t>(value);
+}
+
+Rect parseRect(std::wstring_view text) {
+    int values[4] = {0, 0, 0, 0};
+    size_t pos = 0;
+    for (int& v : values) {
+        if (pos > text.size()) break;
+        size_t used = 0;
+        v = parseInt(text.substr(pos), &used);
+        pos += used + 1;  // the number, then one separator
+    }
+    return Rect{values[0], values[1], values[2], values[3]};
+}
+
+Size parseSize(std::wstring_view text) {
+    Rect r = parseRect(text);
+    return Size{r.left, r.top};
+}
+
+uint32_t parseColor(std::wstring_view text, bool skipSpace) {
+    size_t i = 0;
+    if (skipSpace) {
+        while (i < text.size() && (isSpace(text[i]) || text[i] == L'#')) ++i;
+    } else if (!text.empty() && text[0] == L'#') {
+        i = 1;
+    }
+    return parseHex(text.substr(i));
+}
+
+bool parseBool(std::wstring_view text) { return text == L"true"; }
+
+bool parseBoolNoCase(std::wstring_view text) { return equalsNoCase(text, L"true"); }
+
+bool equalsNoCase(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace SkinKit

@@ -1,0 +1,49 @@
+#pragma once
+// The value formats of layout attributes, in one place for every control. Each reader takes
+// the whole value and never reads past it; what does not parse reads as 0.
+#include <cstdint>
+#include <string_view>
+
+namespace SkinKit {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+    bool allZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    bool operator==(const Rect& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    bool operator!=(const Rect& o) const { return !(*this == o); }
+};
+
+struct Size {
+    int cx = 0;
+    int cy = 0;
+    bool operator==(const Size& o) const { return cx == o.cx && cy == o.cy; }
+};
+
+// Decimal with the C runtime's rules: leading white space, a sign, leading digits, else 0.
+// Reads from the start of text and tells where the number ended.
+int parseInt(std::wstring_view text, size_t* end = nullptr);
+// Hexadecimal with an optional "0x"; leading digits only, else 0.
+uint32_t parseHex(std::wstring_view text, size_t* end = nullptr);
+
+// Four integers (left, top, right, bottom), each followed by one separator character.
+Rect parseRect(std::wstring_view text);
+// Two integers (cx, cy) the same way.
+Size parseSize(std::wstring_view text);
+// AARRGGBB, optionally after "#"; with skipSpace also after white space.
+uint32_t parseColor(std::wstring_view text, bool skipSpace = false);
+// True only for the exact text "true".
+bool parseBool(std::wstring_view text);
+// "true" in any letter case (window, font and image element attributes).
+bool parseBoolNoCase(std::wstring_view text);
+// Compares ASCII letters without case.
+bool equalsNoCase(std::wstring_view a, std::wstring_view b);
+
+}  // namespace SkinKit

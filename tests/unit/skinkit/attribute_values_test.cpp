@@ -1,0 +1,55 @@
+#include "skinkit/attr/AttributeValues.h"
+#include "skinkit/theme/Theme.h"
+
+#include <gtest/gtest.h>
+
+using namespace SkinKit;
+
+namespace {
+
+TEST(AttributeValues, NumbersRectanglesAndSizes) {
+    EXPECT_EQ(parseInt(L"  -12px"), -12);
+    EXPECT_EQ(parseInt(L"abc"), 0);
+    EXPECT_EQ(parseInt(L""), 0);
+    EXPECT_EQ(parseInt(L"99999999999"), 2147483647);
+    EXPECT_EQ(parseRect(L"38,45,0,0"), (Rect{38, 45, 0, 0}));
+    EXPECT_EQ(parseRect(L"1, 2, 3, 4"), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(parseRect(L"1,2"), (Rect{1, 2, 0, 0}));
+    EXPECT_EQ(parseRect(L"1,,3,4"), (Rect{1, 0, 3, 4}));
+    EXPECT_EQ(parseRect(L""), (Rect{}));
+    EXPECT_EQ(parseSize(L"610,480"), (Size{610, 480}));
+}
+
+TEST(AttributeValues, ColoursAndBooleans) {
+    EXPECT_EQ(parseColor(L"#FF336699"), 0xFF336699u);
+    EXPECT_EQ(parseColor(L"FF336699"), 0xFF336699u);
+    EXPECT_EQ(parseColor(L"0xffff00ff"), 0xFFFF00FFu);
+    EXPECT_EQ(parseColor(L"zz"), 0u);
+    EXPECT_EQ(parseColor(L" #FF000001"), 0u);  // white space only where allowed
+    EXPECT_EQ(parseColor(L" #FF000001", true), 0xFF000001u);
+    EXPECT_EQ(parseColor(L"#"), 0u);
+    EXPECT_TRUE(parseBool(L"true"));
+    EXPECT_FALSE(parseBool(L"True"));
+    EXPECT_TRUE(parseBoolNoCase(L"TRUE"));
+    EXPECT_FALSE(parseBoolNoCase(L"yes"));
+}
+
+TEST(Theme, BuiltInTableAndFileValues) {
+    resetThemeColors();
+    EXPECT_EQ(themeColor(4), 0xFFF5F5F5u);
+    EXPECT_EQ(themeColor(7), 0u);
+    EXPECT_EQ(themeColor(-1), 0u);
+
+    // A file with only "content": every other key takes the file's default, not the built-in value.
+    loadThemeColors([](const wchar_t* key) { return std::wstring(key) == L"content" ? L"FF102030" : L""; });
+    EXPECT_EQ(themeColor(4), 0xFF102030u);
+    EXPECT_EQ(themeColor(0), 0xFF06061Fu);
+    EXPECT_EQ(themeColor(6), 0xFF36364Du);
+    EXPECT_EQ(themeColorTexts().size(), 7u);
+
+    loadThemeColors([](const wchar_t* key) { return std::wstring(key) == L"toolbar" ? L"not-hex" : L""; });
+    EXPECT_EQ(themeColor(3), 0u);
+    resetThemeColors();
+}
+
+}  // namespace

@@ -19,6 +19,8 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
 
     curlInitialised_ = ::curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
 
+    model->init(commandLine.c_str());
+
     showMainFrame();
 
     if (!windowIpc_.create(kSingleInstanceKey, this))

@@ -64,7 +64,7 @@ while(_rest)
 endwhile()
 
 # korvel_add_endpoints(<library> [<SETTING> <value>]...)
-# A static library defining buildEndpoints() (model/Endpoints.h) from the cache values, with the
+# An object library defining buildEndpoints() (model/Endpoints.h) from the cache values, with the
 # given settings replaced. Every executable that links the model links exactly one of these.
 function(korvel_add_endpoints library)
   set(overrides ${ARGN})
@@ -93,6 +93,7 @@ function(korvel_add_endpoints library)
   endforeach()
   set(dir "${CMAKE_BINARY_DIR}/generated/${library}")
   file(CONFIGURE OUTPUT "${dir}/BuildSettings.h" CONTENT "${content}" @ONLY)
-  add_library(${library} STATIC "${CMAKE_SOURCE_DIR}/model/EndpointsDefinition.cpp")
+  # Objects, not an archive: linked whole, wherever they stand on the link line.
+  add_library(${library} OBJECT "${CMAKE_SOURCE_DIR}/model/EndpointsDefinition.cpp")
   target_include_directories(${library} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -3,6 +3,13 @@
 // destroyed at shutdown (by the main window's destruction, and once more by DownloadImpl).
 #include <windows.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/LanguageTable.h"
+#include "model/LaunchParameters.h"
 #include "utility/handle/UniqueHandle.h"
 
 // Name of the single-instance mutex and window class of the window-message endpoint.
@@ -28,10 +35,60 @@ public:
     // The owner key of the model's UI-thread posts.
     const void* postOwner() const { return &instanceMutex_; }
 
+    // Once, on the UI thread, before any window: reads the launch parameters from the program's
+    // file name and commandLine (without the program name; may be null), sets the variant and
+    // region in ConfigImp, the region and locale, the analytics pair and the install folder.
+    void init(const wchar_t* commandLine);
+
+    // The region becomes regionOfLocale(locale).
+    void setLanguage(const std::wstring& locale);
+    // Adds the String elements of a bundle (XML text) to the bundle store; false when it does
+    // not parse or has no root.
+    bool loadLanguage(const std::wstring& text);
+    // The language list's choice: setLanguage, the configuration follows the region (web pages,
+    // not the analytics pair), and the region's bundle is read through readSkin (three attempts).
+    // The language table and the texts shown do not change.
+    void changeLanguage(const std::wstring& locale, const SkinFileReader& readSkin);
+
+    // Copies, for any Part; UI thread.
+    std::wstring openId() const { return openId_; }
+    std::wstring package() const { return package_; }
+    std::wstring googleId() const { return googleId_; }
+    std::wstring region() const { return region_; }
+    std::wstring locale() const { return locale_; }
+    // The analytics pair copied at start (for the measurement client).
+    std::wstring measurementId() const { return measurementId_; }
+    std::wstring apiSecret() const { return apiSecret_; }
+    std::wstring installDir() const { return installDir_; }
+    // The window's path page replaces the install folder.
+    void setInstallDir(const std::wstring& folder) { installDir_ = folder; }
+    // Set only when no earlier installation was found.
+    std::wstring defaultInstallDir() const { return defaultInstallDir_; }
+    bool bestDriveIsSolidState() const { return bestDriveIsSolidState_; }
+    const std::vector<PackageRequest>& packageRequests() const { return packageRequests_; }
+    std::optional<std::wstring> bundleText(const std::wstring& id) const;
+
 private:
+    friend struct DownloaderModelTestAccess;
+
+    // Reuses an earlier installation's folder, else proposes one on the best drive.
+    void _calcInstallPath();
+
     DownloaderModel() = default;
     DownloaderModel(const DownloaderModel&) = delete;
     DownloaderModel& operator=(const DownloaderModel&) = delete;
 
     utility::UniqueHandle instanceMutex_;
+    std::wstring package_ = L"com.qsarena.pcemu";
+    std::wstring openId_ = L"166";
+    std::wstring googleId_;
+    std::wstring region_;
+    std::wstring locale_;
+    std::wstring measurementId_;
+    std::wstring apiSecret_;
+    std::wstring installDir_;
+    std::wstring defaultInstallDir_;
+    bool bestDriveIsSolidState_ = false;
+    std::vector<PackageRequest> packageRequests_;
+    std::map<std::wstring, std::wstring> bundle_;
 };

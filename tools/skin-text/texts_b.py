@@ -132,7 +132,7 @@ Instalando, espera un momento
 Obteniendo información de la versión...
 Descargando...
 Instalar ahora
-Instalación rápida
+Instalar rápido
 Iniciar ahora
 Error
 Esta versión no es compatible con el sistema Windows actual\r\nActualiza a una versión superior a Win 7 y vuelve a instalar

@@ -2,11 +2,11 @@
 TEXTS = {}
 
 TEXTS["fr_FR"] = r'''Installation de Korvel
-Installation en cours, veuillez patienter
+Installation en cours...
 Récupération des informations de version...
 Téléchargement...
 Installer
-Installation rapide
+Installer
 Lancer
 Erreur
 Cette version n'est pas compatible avec votre version de Windows\r\nVeuillez passer à une version plus récente que Win 7, puis réinstaller
@@ -69,7 +69,7 @@ Installation läuft, bitte warten
 Versionsinformationen werden abgerufen...
 Wird heruntergeladen...
 Jetzt installieren
-Schnellinstallation
+Installieren
 Jetzt starten
 Fehler
 Diese Version ist mit dem aktuellen Windows-System nicht kompatibel\r\nBitte auf eine neuere Version als Win 7 aktualisieren und erneut installieren

@@ -1,0 +1,227 @@
+// Every text the windows show from the language table, in all nineteen languages, measured
+// with the control's real font through GDI: it must fit its control (single-line controls in
+// their width, wrapping ones in their height). A failure names key, language and overflow.
+//
+// Sizes come from the layouts: where a control declares its width the table below must agree
+// with it, so a layout change cannot silently outgrow the numbers here. Controls that take
+// the space left by their siblings carry the width the stacking rules give them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "skin_files.h"
+#include "skinkit/markup/CMarkupDoc.h"
+#include "utility/handle/UniqueHandle.h"
+#include "utility/text/Utf.h"
+
+namespace {
+
+using SkinKit::CMarkupDoc;
+using SkinKit::CMarkupNode;
+using utility::toUtf8;
+
+const wchar_t kFace[] = L"\u5FAE\u8F6F\u96C5\u9ED1";
+
+struct Font {
+    int size;
+    bool bold;
+};
+
+// The fonts windows use once shown: the main window re-creates ids 0 to 6 as 12 + 2 x id
+// pixels; the boxes declare 12, 14, 16 and 18; id 10 is 16 bold.
+Font fontOf(int id) {
+    if (id == 10) return {16, true};
+    return {12 + 2 * id, false};
+}
+
+// key -> locale -> text.
+const std::map<std::string, std::map<std::string, std::wstring>>& texts() {
+    static const auto table = [] {
+        std::map<std::string, std::map<std::string, std::wstring>> t;
+        auto lines = skintest::splitCrLf(skintest::readSkinSource("multi_language.tsv"));
+        if (lines.empty()) return t;
+        auto codes = skintest::splitTabs(lines[0]);
+        for (size_t i = 2; i < lines.size(); ++i) {
+            auto cells = skintest::splitTabs(lines[i]);
+            for (size_t c = 2; c < cells.size() && c < codes.size(); ++c)
+                t[cells[1]][codes[c]] = utility::fromUtf8(cells[c]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> locales() {
+    std::vector<std::string> out;
+    for (const auto& [code, text] : texts().at("titlename")) out.push_back(code);
+    return out;
+}
+
+class Measure {
+public:
+    Measure() : dc_(::CreateCompatibleDC(nullptr)) {}
+
+    // Width of one line, or height when wrapped into width.
+    SIZE text(const std::wstring& text, Font font, int wrapWidth = 0) {
+        auto& handle = fonts_[font.size * 2 + (font.bold ? 1 : 0)];
+        if (!handle)
+            handle.reset(::CreateFontW(-font.size, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       DEFAULT_PITCH, kFace));
+        utility::ScopedSelectObject select(dc_.get(), handle.get());
+        RECT r{0, 0, wrapWidth > 0 ? wrapWidth : 10000, 0};
+        UINT flags = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+        ::DrawTextW(dc_.get(), text.c_str(), static_cast<int>(text.size()), &r, flags);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    }
+
+private:
+    utility::UniqueDc dc_;
+    std::map<int, utility::UniqueGdiObject> fonts_;
+};
+
+Measure& measure() {
+    static Measure m;
+    return m;
+}
+
+CMarkupNode findNamed(CMarkupNode node, const std::wstring& name) {
+    for (CMarkupNode n = node; n.isValid(); n = n.nextSibling()) {
+        if (n.attributeValue(L"name") == name && n.name() != L"Font" && n.name() != L"Default") return n;
+        CMarkupNode inner = findNamed(n.firstChild(), name);
+        if (inner.isValid()) return inner;
+    }
+    return {};
+}
+
+struct Placement {
+    const char* layout;
+    const char* control;
+    std::vector<const char*> keys;
+    int width;           // space for the text (the control's width less its text padding)
+    int margin;          // breathing room kept on each side, for buttons drawn on images
+    int wrapHeight = 0;  // > 0: the control wraps, and the text must fit this height
+    const wchar_t* suffix = L"";  // what the program appends after the text
+};
+
+std::map<std::string, std::unique_ptr<CMarkupDoc>>& docs() {
+    static std::map<std::string, std::unique_ptr<CMarkupDoc>> d;
+    return d;
+}
+
+CMarkupNode controlOf(const Placement& p) {
+    auto& doc = docs()[p.layout];
+    if (!doc) {
+        doc = std::make_unique<CMarkupDoc>();
+        std::string bytes = skintest::readSkinSource(p.layout);
+        doc->loadFromBytes(bytes.data(), bytes.size());
+    }
+    return findNamed(doc->root(), utility::fromUtf8(p.control));
+}
+
+const std::vector<Placement>& placements() {
+    static const std::vector<Placement> list = {
+        // The main window.
+        {"mainframe.xml", "titlename", {"titlename"}, 200, 0},
+        {"mainframe.xml", "browsebtn", {"browser"}, 104, 8},
+        // 456 inside the path section, less the 18 of the icon and the label's padding of 8.
+        {"mainframe.xml", "pathErrorLabel", {"Label_path_error"}, 430, 0},
+        {"mainframe.xml", "installnowbtn", {"Button_install_fast", "Button_install_now"}, 160, 8},
+        {"mainframe.xml", "LicenseAgreementText", {"protocol_accept"}, 165, 0},
+        {"mainframe.xml", "protocollinkbtn", {"protocol_accept_btn"}, 180, 0},
+        {"mainframe.xml", "userdefinitionBtn", {"Button_install_define"}, 150, 0},
+        {"mainframe.xml", "backBtn", {"Button_install_back"}, 150, 0},
+        {"mainframe.xml", "confirmprotocolbtn", {"sure"}, 160, 8},
+        // 480 between the page's insets, less the 170 of the byte counter.
+        {"mainframe.xml", "loadingprogresslabel", {"Label_downloading"}, 310, 0, 0, L"(100%)"},
+        {"mainframe.xml", "loadingprogresslabel", {"progress_downloading_label", "Label_installing_waiting"}, 310, 0},
+        {"mainframe.xml", "progress_install_label", {"progress_install_label"}, 480, 0},
+        {"mainframe.xml", "progress_finish_label", {"progress_finish_label"}, 480, 0},
+        {"mainframe.xml", "tipInstallLabel", {"go_homePage"}, 180, 0},
+        {"mainframe.xml", "apkinstallprogresslabel", {"progress_downloading_label", "Label_installingapp_waiting"},
+         480, 0, 0, L" Moonvale Legends"},
+        {"mainframe.xml", "apkinstallprogresslabel", {"progress_downloading_label2"}, 480, 0, 0,
+         L" Moonvale Legends (2/2)\uFF1A1023M / 1024M (99%)"},
+        {"mainframe.xml", "tastenowbtn", {"Button_start_player"}, 160, 8},
+        // The leave box: a 400-wide panel; the title row less its padding and the close button.
+        {"downloaderbox.xml", "titlelabel", {"MSGBox_noice"}, 332, 0},
+        {"downloaderbox.xml", "descriptlabel", {"MsgBox_exit"}, 380, 0, 60},
+        {"downloaderbox.xml", "btnLeft", {"Yes"}, 100, 8},
+        {"downloaderbox.xml", "btnRight", {"No"}, 100, 8},
+        {"downloaderbox.xml", "btnSure", {"Yes"}, 100, 8},
+        // The message boxes: titles, and the contents the program shows in each kind.
+        {"common/xml_messagebox.xml", "titlelabel", {"MSGBox_noice", "path_noice", "MsgBox_error"}, 332, 0},
+        {"common/xml_messagebox.xml", "descriptlabel",
+         {"MsgBox_accept_protocol", "MsgBox_error_path", "MsgBox_disk_notEnough", "download_error_tip2",
+          "download_slowtip"},
+         382, 0, 62},
+        {"common/xml_messagebox_noicon.xml", "titlelabel", {"MSGBox_noice", "path_noice"}, 332, 0},
+        {"common/xml_messagebox_noicon.xml", "descriptlabel", {"change_path_tip", "path_ssd", "path_more"}, 382, 0,
+         80},
+        // The licence window.
+        {"protocolwnd.xml", "titlelabel", {"protocol_accept_btn"}, 500, 0},
+        {"protocolwnd.xml", "rejectbtn", {"Reject"}, 120, 8},
+        {"protocolwnd.xml", "acceptbtn", {"Accept"}, 120, 8},
+    };
+    return list;
+}
+
+TEST(TextFit, PlacementsAgreeWithTheLayouts) {
+    for (const Placement& p : placements()) {
+        SCOPED_TRACE(std::string(p.layout) + " " + p.control);
+        CMarkupNode n = controlOf(p);
+        ASSERT_TRUE(n.isValid()) << "control missing";
+        std::wstring width(n.attributeValue(L"width"));
+        if (!width.empty()) EXPECT_EQ(std::stoi(width), p.width);
+        if (p.wrapHeight > 0) EXPECT_EQ(n.attributeValue(L"multiline"), L"true");
+        EXPECT_TRUE(n.attributeValue(L"textpadding").empty()) << "the widths here assume no text padding";
+    }
+}
+
+TEST(TextFit, EveryTextFitsItsControlInEveryLanguage) {
+    for (const Placement& p : placements()) {
+        CMarkupNode n = controlOf(p);
+        ASSERT_TRUE(n.isValid()) << p.layout << " " << p.control;
+        std::wstring fontAttr(n.attributeValue(L"font"));
+        Font font = fontOf(fontAttr.empty() ? 0 : std::stoi(fontAttr));
+        int room = p.width - 2 * p.margin;
+        for (const char* key : p.keys) {
+            for (const std::string& code : locales()) {
+                std::wstring text = texts().at(key).at(code) + p.suffix;
+                if (p.wrapHeight > 0) {
+                    // The drawn text shows the escape as written; the format only fills %s.
+                    SIZE s = measure().text(text, font, room);
+                    EXPECT_LE(s.cy, p.wrapHeight) << key << " in " << code << " overflows " << p.layout << " "
+                                                  << p.control << " by " << s.cy - p.wrapHeight << " px in height";
+                } else {
+                    SIZE s = measure().text(text, font);
+                    EXPECT_LE(s.cx, room) << key << " in " << code << " overflows " << p.layout << " " << p.control
+                                          << " by " << s.cx - room << " px";
+                }
+            }
+        }
+    }
+}
+
+// Box buttons size themselves to their text (at least 90 wide, 20 of text padding and 10 of
+// padding on each side, font 14 px): the pairs the program shows must fit the 400-wide row.
+TEST(TextFit, MessageBoxButtonPairsFitTheirRow) {
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {"sure", "cancel"}, {"path_ok", "path_not"}, {"download_close", "downloadBybrowser"}, {"Yes", "No"}};
+    for (const auto& [left, right] : pairs) {
+        for (const std::string& code : locales()) {
+            int total = 0;
+            for (const char* key : {left, right}) {
+                int text = measure().text(texts().at(key).at(code), fontOf(1)).cx;
+                total += std::max(90, text + 40) + 20;
+            }
+            EXPECT_LE(total, 400) << left << " + " << right << " in " << code << " overflow the row by "
+                                  << total - 400 << " px";
+        }
+    }
+}
+
+}  // namespace

@@ -197,43 +197,33 @@ def warn_icon():
     return shrink(f)
 
 
-def title_button(glyph):
-    def one(bg):
-        img = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
-        if bg:
-            img.paste(Image.new("RGBA", (40, 40), bg))
-        f = canvas(40, 40)
-        d = ImageDraw.Draw(f)
-        white = (255, 255, 255, 235)
-        if glyph == "min":
-            d.rectangle([15 * SS, 20 * SS, 25 * SS - 1, 21 * SS - 1], fill=white)
-        else:
-            w = int(1.3 * SS)
-            d.line([(15 * SS, 15 * SS), (25 * SS, 25 * SS)], fill=white, width=w)
-            d.line([(25 * SS, 15 * SS), (15 * SS, 25 * SS)], fill=white, width=w)
-        img.alpha_composite(shrink(f))
-        return img
-    if glyph == "min":
-        return strip([one(None), one((255, 255, 255, 26)), one((255, 255, 255, 14))])
-    return strip([one(None), one(rgba(DANGER)), one(rgba((0xC2, 0x36, 0x3B)))])
-
-
-def community_button():
-    """A speech-bubble glyph for the community link in the title bar."""
+def title_states(glyph, hot_bg, pushed_bg, alphas=(235, 235, 235)):
+    """A 40 x 40 title-bar button in three states: a glyph over a hover or press fill."""
     def one(bg, alpha):
-        img = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
-        if bg:
-            img.paste(Image.new("RGBA", (40, 40), bg))
+        img = Image.new("RGBA", (40, 40), bg or (0, 0, 0, 0))
         f = canvas(40, 40)
-        d = ImageDraw.Draw(f)
-        white = (255, 255, 255, alpha)
-        d.rounded_rectangle([12 * SS, 13 * SS, 28 * SS, 24 * SS], radius=3 * SS, outline=white, width=int(1.3 * SS))
-        d.polygon([(15 * SS, 23.5 * SS), (15 * SS, 28 * SS), (19.5 * SS, 23.5 * SS)], fill=white)
-        for x in (16.5, 20, 23.5):
-            d.ellipse([(x - 1) * SS, 17.5 * SS, (x + 1) * SS, 19.5 * SS], fill=white)
+        glyph(ImageDraw.Draw(f), (255, 255, 255, alpha))
         img.alpha_composite(shrink(f))
         return img
-    return strip([one(None, 215), one((255, 255, 255, 26), 255), one((255, 255, 255, 14), 235)])
+    return strip([one(None, alphas[0]), one(hot_bg, alphas[1]), one(pushed_bg, alphas[2])])
+
+
+def minimise_glyph(d, color):
+    d.rectangle([15 * SS, 20 * SS, 25 * SS - 1, 21 * SS - 1], fill=color)
+
+
+def close_glyph(d, color):
+    w = int(1.3 * SS)
+    d.line([(15 * SS, 15 * SS), (25 * SS, 25 * SS)], fill=color, width=w)
+    d.line([(25 * SS, 15 * SS), (15 * SS, 25 * SS)], fill=color, width=w)
+
+
+def community_glyph(d, color):
+    """A speech bubble for the community link."""
+    d.rounded_rectangle([12 * SS, 13 * SS, 28 * SS, 24 * SS], radius=3 * SS, outline=color, width=int(1.3 * SS))
+    d.polygon([(15 * SS, 23.5 * SS), (15 * SS, 28 * SS), (19.5 * SS, 23.5 * SS)], fill=color)
+    for x in (16.5, 20, 23.5):
+        d.ellipse([(x - 1) * SS, 17.5 * SS, (x + 1) * SS, 19.5 * SS], fill=color)
 
 
 def progress(fore):
@@ -360,9 +350,10 @@ def build(root):
     save(Image.new("RGB", (8, 8), INK), root, "root_back.png")
     save(logo(300, False), root, "bg_logo.png")
     save(logo(340, True), root, "bg_logo9.png")
-    save(title_button("min"), root, "btn_min.png")
-    save(title_button("close"), root, "btn_close.png")
-    save(community_button(), root, "btn_community.png")
+    save(title_states(minimise_glyph, (255, 255, 255, 26), (255, 255, 255, 14)), root, "btn_min.png")
+    save(title_states(close_glyph, rgba(DANGER), rgba((0xC2, 0x36, 0x3B))), root, "btn_close.png")
+    save(title_states(community_glyph, (255, 255, 255, 26), (255, 255, 255, 14), (215, 255, 235)), root,
+         "btn_community.png")
     save(install_button(), root, "btn_install.png")
     save(strip(secondary_tile(24, 30, 6)), root, "btn_secondary.png")
     save(edit_states(), root, "browse_button.png")

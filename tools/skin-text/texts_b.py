@@ -31,7 +31,7 @@ TEXTS["ru_RU"] = r'''Установщик Korvel
 Эту папку нельзя использовать. Выберите другую.
 Выборочная установка
 Назад
-Я прочитал(а) и принимаю
+Прочитал(а) и принимаю
 Пользовательское соглашение
 Загрузка
 Загрузка
@@ -94,7 +94,7 @@ Procurar
 Esta pasta não pode ser usada. Escolha outra.
 Personalizar
 Voltar
-Li e aceito o
+Declaro que li e aceito o
 Acordo de Utilizador
 A transferir
 A transferir
@@ -220,7 +220,7 @@ TEXTS["ar_IL"] = r'''مثبّت Korvel
 لا يمكن استخدام هذا المجلد، يرجى اختيار مجلد آخر
 تثبيت مخصّص
 رجوع
-قرأت وأوافق على
+أوافق على الشروط
 اتفاقية المستخدم
 جارٍ التنزيل
 جارٍ التنزيل
@@ -283,7 +283,7 @@ Gözat
 Bu klasör kullanılamıyor. Lütfen başka bir klasör seçin.
 Özel yükleme
 Geri
-Okudum ve kabul ediyorum:
+Okudum, kabul ediyorum:
 Kullanıcı Sözleşmesi
 İndiriliyor
 İndiriliyor

@@ -130,7 +130,7 @@ const std::vector<Placement>& placements() {
         // 456 inside the path section, less the 18 of the icon and the label's padding of 8.
         {"mainframe.xml", "pathErrorLabel", {"Label_path_error"}, 430, 0},
         {"mainframe.xml", "installnowbtn", {"Button_install_fast", "Button_install_now"}, 160, 8},
-        {"mainframe.xml", "LicenseAgreementText", {"protocol_accept"}, 165, 0},
+        {"mainframe.xml", "LicenseAgreementText", {"protocol_accept"}, 150, 0},
         {"mainframe.xml", "protocollinkbtn", {"protocol_accept_btn"}, 180, 0},
         {"mainframe.xml", "userdefinitionBtn", {"Button_install_define"}, 150, 0},
         {"mainframe.xml", "backBtn", {"Button_install_back"}, 150, 0},

@@ -1,9 +1,12 @@
 // The skin's layouts as written: each parses with the program's markup parser, carries the
-// windows, controls and sizes the program looks up by name, names only images that exist in
-// the skin and decode, and uses only language keys that the table has.
+// windows, controls and sizes the program looks up by name, names only images that the packed
+// skin archive holds and that decode, and uses only language keys that the table has.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "skin_files.h"
 #include "skinkit/markup/CMarkupDoc.h"
+#include "skinkit/resource/SkinArchive.h"
 #include "stb_image.h"
 #include "utility/text/Utf.h"
 
@@ -249,7 +253,39 @@ TEST(LayoutSources, ScrollBarDefaultsAreDefined) {
     EXPECT_EQ(defaults, (std::set<std::wstring>{L"VScrollBar", L"HScrollBar"}));
 }
 
-TEST(LayoutSources, EveryNamedImageExistsInTheSkinAndDecodes) {
+// The archive the build packs from the skin folder, exactly as the program embeds it.
+const SkinKit::SkinArchive& packedSkin() {
+    static const SkinKit::SkinArchive archive = [] {
+        std::ifstream in(KORVEL_SKIN_ARCHIVE, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SkinKit::SkinArchive store;
+        EXPECT_FALSE(bytes.empty()) << "no packed skin at " << KORVEL_SKIN_ARCHIVE;
+        EXPECT_EQ(SkinKit::unpackSevenZip(bytes.data(), bytes.size(), store), 0);
+        return store;
+    }();
+    return archive;
+}
+
+TEST(LayoutSources, ThePackedArchiveHoldsEverySkinFileUnchanged) {
+    namespace fs = std::filesystem;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::u8path(KORVEL_SKIN_DIR))) {
+        if (!entry.is_regular_file()) continue;
+        std::string relative = entry.path().lexically_relative(fs::u8path(KORVEL_SKIN_DIR)).generic_u8string();
+        SCOPED_TRACE(relative);
+        const auto* packed = packedSkin().find(utility::fromUtf8(relative));
+        ASSERT_NE(packed, nullptr) << "not in the archive";
+        std::string source = skintest::readSkinSource(relative);
+        EXPECT_TRUE(source == std::string(packed->begin(), packed->end())) << "bytes differ";
+        ++files;
+    }
+    EXPECT_EQ(packedSkin().fileCount(), files);
+    // The whole interface ships inside a web installer: the archive stays well below the size
+    // of the interface it replaces (about 820 KB).
+    EXPECT_LT(fs::file_size(fs::u8path(KORVEL_SKIN_ARCHIVE)), 820u * 1024u);
+}
+
+TEST(LayoutSources, EveryNamedImageIsInThePackedArchiveAndDecodes) {
     std::set<std::string> images;
     for (const auto& file : kLayouts)
         for (const auto& [name, value] : allAttributes(file))
@@ -266,11 +302,11 @@ TEST(LayoutSources, EveryNamedImageExistsInTheSkinAndDecodes) {
         {"button_box_cancel.png", {300, 32}}, {"button_box_hot.png", {300, 32}}, {"common/msg_noice48.png", {48, 48}}};
     for (const auto& image : images) {
         SCOPED_TRACE(image);
-        std::string bytes = skintest::readSkinSource(image);
-        ASSERT_FALSE(bytes.empty()) << "not in the skin";
+        const auto* bytes = packedSkin().find(utility::fromUtf8(image));
+        ASSERT_NE(bytes, nullptr) << "not in the packed skin";
         int w = 0, h = 0, channels = 0;
-        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+        unsigned char* pixels =
+            stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4);
         ASSERT_NE(pixels, nullptr) << "does not decode: " << stbi_failure_reason();
         stbi_image_free(pixels);
         auto expected = sizes.find(image);
@@ -278,9 +314,7 @@ TEST(LayoutSources, EveryNamedImageExistsInTheSkinAndDecodes) {
             EXPECT_EQ(w, expected->second.first);
             EXPECT_EQ(h, expected->second.second);
         }
-        EXPECT_GE(w * h, 1);
     }
-    EXPECT_GE(skintest::readSkinSource("error_edit_bg.png").size(), 1u);
 }
 
 TEST(LayoutSources, TextsAndTooltipsNameKeysOfTheLanguageTable) {

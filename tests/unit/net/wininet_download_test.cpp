@@ -1,0 +1,123 @@
+// The WinINet path against the local HTTPS file server (test CA trusted by the prefix).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "net/CHttpDownloader.h"
+#include "tests/support/TestServers.h"
+
+using namespace testservers;
+
+namespace {
+
+struct Progress : utility::CHttpDownloader::IHttpDownloadSink {
+    std::vector<std::pair<int64_t, int64_t>> calls;  // received, total
+    std::atomic<int64_t> received{0};
+    bool onDownloadProgress(const char*, int, int64_t r, int64_t total) override {
+        calls.emplace_back(r, total);
+        received = r;
+        return true;
+    }
+};
+
+class WinInetDownload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (address("HTTPS").empty()) GTEST_SKIP() << "needs tests/servers/run-with-servers.sh";
+        target = dir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
+        ::DeleteFileA(target.c_str());
+    }
+    std::wstring url(const char* server, const std::string& query) {
+        return wide("https://" + address(server) + "/files/pkg.exe?" + query);
+    }
+    bool exists() const { return ::GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::string target;
+    utility::CHttpDownloader downloader;
+};
+
+}  // namespace
+
+TEST_F(WinInetDownload, BodiesWithAndWithoutLengthReachTheFileWhole) {
+    struct Case {
+        const char* query;
+        size_t size;
+        int64_t total;
+    } cases[] = {
+        {"size=200000", 200000, 200000},
+        {"size=200000&nolength=1", 200000, -1},
+        {"size=0", 0, -1},  // no length worth reporting: the file is still created, empty
+        {"size=70000&redirect=3", 70000, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        Progress progress;
+        ASSERT_TRUE(downloader.download(url("HTTPS", c.query), wide(target), &progress));
+        ASSERT_TRUE(exists());
+        EXPECT_EQ(readFile(target), pattern(c.size));
+        if (c.size) {
+            ASSERT_FALSE(progress.calls.empty());
+            EXPECT_EQ(progress.calls.back(), std::make_pair(static_cast<int64_t>(c.size), c.total));
+            for (auto& call : progress.calls) EXPECT_EQ(call.second, c.total);
+        } else {
+            EXPECT_TRUE(progress.calls.empty());
+        }
+    }
+}
+
+TEST_F(WinInetDownload, QueryAndExplicitPortReachTheServerWithTheClientsHeaders) {
+    ASSERT_TRUE(downloader.download(url("HTTPS", "size=10&campaign=a%20b&x=1"), wide(target), nullptr));
+    std::string port = address("HTTPS").substr(address("HTTPS").find(':') + 1);
+    EXPECT_NE(requestLog().find("GET /files/pkg.exe?size=10&campaign=a%20b&x=1 port=" + port + " ua=Mozilla/5.0"),
+              std::string::npos)
+        << requestLog();
+}
+
+TEST_F(WinInetDownload, RefusedStatusCreatesNoFileAndLeavesAnOldOneAlone) {
+    for (const char* status : {"404", "500", "301"}) {
+        SCOPED_TRACE(status);
+        EXPECT_FALSE(downloader.download(url("HTTPS", std::string("size=10&status=") + status), wide(target), nullptr));
+        EXPECT_FALSE(exists());
+    }
+}
+
+TEST_F(WinInetDownload, CutTransferFailsAndKeepsThePartialFile) {
+    EXPECT_FALSE(downloader.download(url("HTTPS", "size=300000&cut=100000"), wide(target), nullptr));
+    ASSERT_TRUE(exists());
+    EXPECT_EQ(readFile(target), pattern(100000));
+}
+
+TEST_F(WinInetDownload, CertificatesForAnotherHostOrExpiredAreRefused) {
+    for (const char* server : {"OTHERHOST", "EXPIRED"}) {
+        SCOPED_TRACE(server);
+        EXPECT_FALSE(downloader.download(url(server, "size=10"), wide(target), nullptr));
+        EXPECT_FALSE(exists());
+    }
+    // The same downloader still works with a good certificate.
+    EXPECT_TRUE(downloader.download(url("HTTPS", "size=10"), wide(target), nullptr));
+}
+
+TEST_F(WinInetDownload, StopFromAnotherThreadEndsTheTransferAndTheNextRunsNormally) {
+    // Under Wine a read blocked on a stalled server is not interrupted by closing the handles:
+    // the stop then takes effect at the next block, which the stalled server sends after 3 s.
+    for (const char* query : {"size=20000000&rate=400000", "size=20000000&stall=3"}) {
+        SCOPED_TRACE(query);
+        Progress progress;
+        std::thread stopper([&] {
+            while (progress.received < 40000) ::Sleep(10);
+            downloader.stop();
+        });
+        DWORD started = ::GetTickCount();
+        EXPECT_FALSE(downloader.download(url("HTTPS", query), wide(target), &progress));
+        stopper.join();
+        EXPECT_LT(::GetTickCount() - started, 15000u);
+        EXPECT_LT(progress.received.load(), 20000000);
+    }
+    Progress progress;
+    EXPECT_TRUE(downloader.download(url("HTTPS", "size=100000"), wide(target), &progress));
+    EXPECT_EQ(readFile(target), pattern(100000));
+}

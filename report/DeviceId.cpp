@@ -1,5 +1,6 @@
 #include "report/DeviceId.h"
 
+
 #include <winsock2.h>
 #include <windows.h>
 #include <iphlpapi.h>

@@ -6,6 +6,11 @@
 
 #include <rapidjson/document.h>
 
+// <windows.h> maps ReportEvent to the event-log call ReportEventW; this name is ours.
+#ifdef ReportEvent
+#undef ReportEvent
+#endif
+
 // Adds members to an event's properties object; it must not remove or reorder members.
 using PropertyFiller = std::function<void(rapidjson::Value& properties, rapidjson::Document::AllocatorType& allocator)>;
 

@@ -16,5 +16,6 @@ warm && exit 0
 exec 9>"$WINEPREFIX/.korvel-warm.lock"
 flock 9
 warm && exit 0
-wineserver -p </dev/null >/dev/null 2>&1
-DISPLAY=${DISPLAY:-} wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+# The lock descriptor must not live on in the server and services started here.
+wineserver -p </dev/null >/dev/null 2>&1 9>&-
+DISPLAY=${DISPLAY:-} wine cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true

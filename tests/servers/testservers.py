@@ -16,6 +16,10 @@ Servers, all on localhost with ephemeral ports:
                          requests.log (one line per file request), recorded.jsonl (one JSON
                          object per analytics request), and the control file hold_mp
 
+Recorder: POST /echo?status=S answers S with the request's header lines, a blank line and its
+body. Every other POST is recorded; uploads get "signature_ok". While hold_mp exists, /mp/collect
+waits (at most 60 s) before it answers.
+
 File requests: GET /files/<name>?size=N plus any of
   status=S     answer S with a short text body
   nolength=1   no Content-Length; the body ends when the connection closes
@@ -123,6 +127,13 @@ class FileHandler(BaseHTTPRequestHandler):
             pass
         if cut is not None or nolength:
             self.close_connection = True
+        if nolength and cut is None and isinstance(self.connection, ssl.SSLSocket):
+            # A body delimited by the close ends with TLS's own close message, as real servers do.
+            try:
+                self.connection.settimeout(2)
+                self.connection.unwrap()
+            except (ssl.SSLError, OSError):
+                pass
 
     def reply_text(self, status, body, headers=()):
         self.send_response(status)
@@ -148,6 +159,15 @@ class RecorderHandler(BaseHTTPRequestHandler):
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
         parts = urlsplit(self.path)
+        if parts.path == "/echo":
+            # Answers with the status asked for and, as body, the header lines and body it got.
+            status = int(parse_qs(parts.query).get("status", ["200"])[-1])
+            reply = "".join(f"{k}: {v}\n" for k, v in self.headers.items()).encode() + b"\n" + body
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+            return
         record = {"path": parts.path, "query": parts.query, "time": time.time(),
                   "headers": [[k, v] for k, v in self.headers.items()],
                   "body_b64": base64.b64encode(body).decode()}

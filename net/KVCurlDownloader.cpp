@@ -1,0 +1,190 @@
+#define CURL_DISABLE_DEPRECATION  // the progress function of libcurl's older signature
+#include "net/KVCurlDownloader.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "utility/handle/UniqueHandle.h"
+#include "utility/log/Log.h"
+#include "utility/text/Utf.h"
+
+namespace {
+
+constexpr long kConnectTimeoutMs = 8000;
+constexpr curl_off_t kMaxRecvSpeed = 20971520;  // 20 MiB/s
+constexpr long kMaxRedirects = 5;
+constexpr DWORD kProgressIntervalMs = 1000;
+
+struct ResponseBuffer {
+    char* data = nullptr;
+    size_t size = 0;
+};
+
+struct ProgressContext {
+    DWORD lastReportTick = 0;
+    PercentFunction progress;
+};
+
+std::wstring fromAnsi(const char* text) {
+    int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 1) return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], length);
+    wide.resize(static_cast<size_t>(length - 1));
+    return wide;
+}
+
+struct EasyHandle {
+    CURL* curl = ::curl_easy_init();
+    ~EasyHandle() {
+        if (curl) ::curl_easy_cleanup(curl);
+    }
+};
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { ::curl_slist_free_all(list); }
+};
+
+void applyTlsOptions(CURL* curl) {
+    for (const KVCurlDownloader::LongOption& o : KVCurlDownloader::tlsOptions()) ::curl_easy_setopt(curl, o.option, o.value);
+}
+
+}  // namespace
+
+size_t WriteMemoryCallbackPost(void* contents, size_t size, size_t nmemb, void* userp) {
+    auto* buffer = static_cast<ResponseBuffer*>(userp);
+    size_t n = size * nmemb;
+    size_t wanted = buffer->size + n < buffer->size ? SIZE_MAX : buffer->size + n;
+    void* grown = std::realloc(buffer->data, wanted);
+    if (!grown) {
+        writeLog("WriteMemoryCallbackPost", __LINE__, L"not enough memory error %d", static_cast<int>(::GetLastError()));
+        return 0;
+    }
+    buffer->data = static_cast<char*>(grown);
+    std::memcpy(buffer->data + buffer->size, contents, n);
+    buffer->size += n;
+    return n;
+}
+
+size_t WriteFileCallback(void* contents, size_t size, size_t nmemb, void* userp) {
+    size_t n = size * nmemb;
+    DWORD written = 0;
+    if (!::WriteFile(static_cast<HANDLE>(userp), contents, static_cast<DWORD>(n), &written, nullptr) || written != n)
+        return 0;
+    return n;
+}
+
+int ProgressCallback(void* clientp, double dltotal, double dlnow, double, double) {
+    auto* context = static_cast<ProgressContext*>(clientp);
+    if (dltotal > -0.1 && dltotal < 0.1) return 0;
+    int percent = static_cast<int>(dlnow / dltotal * 100);
+    if (percent >= 100) percent = 99;
+    DWORD now = ::GetTickCount();
+    if (now - context->lastReportTick <= kProgressIntervalMs) return 0;
+    context->lastReportTick = now;
+    if (context->progress) context->progress(percent);
+    return 0;
+}
+
+const std::vector<KVCurlDownloader::LongOption>& KVCurlDownloader::tlsOptions() {
+    static const std::vector<LongOption> options = {
+        {CURLOPT_SSL_VERIFYPEER, 1L},
+        {CURLOPT_SSL_VERIFYHOST, 2L},
+        {CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT)},
+    };
+    return options;
+}
+
+bool KVCurlDownloader::postRequest(const std::string& url, const std::string& body,
+                                   const std::vector<std::string>& headers, std::string& response) {
+    // An empty result of the conversion sends an empty body.
+    return postUtf8Request(url, utility::toUtf8(fromAnsi(body.c_str())), headers, response);
+}
+
+bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string& utf8Body,
+                                       const std::vector<std::string>& headers, std::string& response) {
+    writeLog("KVCurlDownloader::postRequest", __LINE__, L"KVCurlDownloader::postRequest start");
+    EasyHandle easy;
+    if (!easy.curl) {
+        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl init error");
+        return false;
+    }
+    CURL* curl = easy.curl;
+    ResponseBuffer buffer;
+    HeaderList headerList;
+    headerList.list = ::curl_slist_append(headerList.list, "Content-Type:application/json;charset=UTF-8");
+    for (const std::string& line : headers) headerList.list = ::curl_slist_append(headerList.list, line.c_str());
+
+    ::curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteMemoryCallbackPost);
+    ::curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buffer);
+    ::curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    applyTlsOptions(curl);
+    ::curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    ::curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.list);
+    ::curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    ::curl_easy_setopt(curl, CURLOPT_POSTFIELDS, utf8Body.c_str());
+    ::curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(utf8Body.size()));
+    ::curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    ::curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    ::curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+
+    CURLcode code = ::curl_easy_perform(curl);
+    bool ok = code == CURLE_OK;
+    if (!ok) {
+        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download error %s",
+                 fromAnsi(::curl_easy_strerror(code)).c_str());
+    } else {
+        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download sucess %d", static_cast<int>(buffer.size));
+        response.assign(buffer.data ? buffer.data : "", buffer.size);
+    }
+    std::free(buffer.data);
+    return ok;
+}
+
+bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string& url, PercentFunction progress) {
+    writeLog("KVCurlDownloader::downloadFile", __LINE__, L"KVCurlDownloader::downloadfile start");
+    EasyHandle easy;
+    if (!easy.curl) {
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl init error");
+        return false;
+    }
+    CURL* curl = easy.curl;
+    utility::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"openfile error path : %s. %d", path.c_str(),
+                 static_cast<int>(::GetLastError()));
+        return false;
+    }
+    ProgressContext context;
+    context.progress = std::move(progress);
+
+    ::curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteFileCallback);
+    ::curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(file.get()));
+    ::curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    applyTlsOptions(curl);
+    ::curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, kMaxRecvSpeed);
+    ::curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    ::curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    ::curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    ::curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    ::curl_easy_setopt(curl, CURLOPT_PROGRESSDATA, &context);
+    ::curl_easy_setopt(curl, CURLOPT_PROGRESSFUNCTION, &ProgressCallback);
+    ::curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+
+    CURLcode code = ::curl_easy_perform(curl);
+    bool ok = code == CURLE_OK;
+    file.reset();
+    if (!ok) {
+        std::wstring text = fromAnsi(::curl_easy_strerror(code));
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error %s", text.c_str());
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download file error %s", text.c_str());
+    } else {
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download  file sucess");
+    }
+    return ok;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "skinkit/controls/CLabelUI.h"
+
+namespace SkinKit {
+
+// A one-line text field. Editing itself (a native edit box) comes with the window layer;
+// this class keeps the settings and draws the state image and the text.
+class CEditUI : public CLabelUI {
+public:
+    CEditUI();
+    std::wstring_view getClass() const override { return L"Edit"; }
+    void setAttribute(std::wstring_view name, std::wstring_view value) override;
+
+    bool isReadOnly() const { return m_readOnly; }
+    bool isNumberOnly() const { return m_numberOnly; }
+    bool isPassword() const { return m_password; }
+    bool selectsAllOnFocus() const { return m_autoSelectAll; }
+    int maxChars() const { return m_maxChars; }
+    uint32_t nativeBkColor() const { return m_nativeBkColor; }
+    uint32_t caretColor() const { return m_caretColor; }
+    void setState(unsigned state) { m_state = state; }
+
+protected:
+    void paintStatusImage(IRender& render, const Rect& paintRect) override;
+    void paintText(IRender& render) override;
+
+    bool m_readOnly = false;
+    bool m_numberOnly = false;
+    bool m_password = false;
+    bool m_autoSelectAll = false;
+    int m_maxChars = 255;
+    unsigned m_state = 0;  // CButtonUI::State values
+    ImageDrawSpec m_normalImage, m_hotImage, m_focusedImage, m_disabledImage, m_standardImage;
+    uint32_t m_nativeBkColor = 0;
+    uint32_t m_caretColor = 0;
+    uint32_t m_hotBorderColor = 0;
+};
+
+}  // namespace SkinKit

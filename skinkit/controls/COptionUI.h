@@ -1,0 +1,29 @@
+#pragma once
+#include "skinkit/controls/CButtonUI.h"
+
+namespace SkinKit {
+
+// A button that stays selected; options of one group exclude each other (the window layer
+// does the switching).
+class COptionUI : public CButtonUI {
+public:
+    std::wstring_view getClass() const override { return L"Option"; }
+    void setAttribute(std::wstring_view name, std::wstring_view value) override;
+
+    const std::wstring& group() const { return m_group; }
+    bool isSelected() const { return m_selected; }
+    virtual void setSelected(bool selected) { m_selected = selected; }
+
+protected:
+    void paintBkColor(IRender& render) override;
+    void paintStatusImage(IRender& render, const Rect& paintRect) override;
+    uint32_t currentTextColor() const override;
+
+    std::wstring m_group;
+    bool m_selected = false;
+    ImageDrawSpec m_selectedImage, m_selectedHotImage, m_selectedDisabledImage;
+    uint32_t m_selectedBkColor = 0;
+    uint32_t m_selectedTextColor = 0;
+};
+
+}  // namespace SkinKit

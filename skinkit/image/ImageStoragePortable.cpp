@@ -1,0 +1,16 @@
+#include "skinkit/image/ImageEntry.h"
+
+namespace SkinKit {
+
+ImageEntry::~ImageEntry() = default;
+
+bool ImageEntry::allocate(int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    m_memory.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    pixels = m_memory.data();
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace SkinKit

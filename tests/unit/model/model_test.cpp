@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/InstallPath.h"
 #include "model/LanguageCodes.h"
 #include "utility/disk/DiskSurvey.h"
+#include "utility/file/FileOps.h"
 #include "utility/text/Utf.h"
 
 struct DownloaderModelTestAccess {
@@ -177,4 +180,48 @@ TEST_F(ModelTest, LanguageChangeLoadsTheRegionsBundleInThreeAttempts) {
     });
     EXPECT_EQ(reads, 3);
     EXPECT_EQ(model().region(), L"en");
+}
+
+namespace {
+std::wstring besideTest(const wchar_t* name) { return utility::ufile::moduleFolder() + name; }
+
+void writeFile(const std::wstring& path, const std::string& bytes) {
+    FILE* out = _wfopen(path.c_str(), L"wb");
+    ASSERT_NE(out, nullptr);
+    fwrite(bytes.data(), 1, bytes.size(), out);
+    fclose(out);
+}
+}  // namespace
+
+TEST(LanguageTableFile, TheFileBesideTheProgramDecidesBeforeTheSkin) {
+    const wchar_t* name = L"korvel_table_test.tsv";
+    const std::wstring path = besideTest(name);
+    int skinReads = 0;
+    SkinFileReader skin = [&](const std::wstring& asked, std::string& bytes) {
+        ++skinReads;
+        EXPECT_EQ(asked, name);
+        bytes = "Code\tlanguage_code\ten_US\r\nLanguage\tlanguage_name\tEnglish\r\nLabel\tsure\tFrom skin\r\n";
+        return true;
+    };
+    clearLanguageTable();
+    ::DeleteFileW(path.c_str());
+    EXPECT_TRUE(loadLanguageTable(name, L"en_US", skin));
+    EXPECT_EQ(skinReads, 1);
+    EXPECT_EQ(findText(L"sure"), std::wstring(L"From skin"));
+
+    // An empty file beside the program: nothing is loaded and the skin is not asked.
+    clearLanguageTable();
+    writeFile(path, "");
+    EXPECT_FALSE(loadLanguageTable(name, L"en_US", skin));
+    EXPECT_EQ(skinReads, 1);
+    EXPECT_FALSE(findText(L"sure"));
+    EXPECT_EQ(textOf("sure"), L"sure");
+
+    clearLanguageTable();
+    writeFile(path, "Code\tlanguage_code\tzh_CN\ten_US\r\nLanguage\tlanguage_name\tx\tEnglish\r\nLabel\tsure\tcn\tLocal\r\n");
+    EXPECT_TRUE(loadLanguageTable(name, L"en_US", skin));
+    EXPECT_EQ(skinReads, 1);
+    EXPECT_EQ(findText(L"sure"), std::wstring(L"Local"));
+    ::DeleteFileW(path.c_str());
+    clearLanguageTable();
 }

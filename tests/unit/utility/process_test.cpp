@@ -86,3 +86,12 @@ TEST(Process, SnapshotFindsARunningHelperByItsFileName) {
     running = processSnapshot();
     EXPECT_EQ(running.count(L"process_helper.exe"), 0u);
 }
+
+TEST(Process, ShellStartsThroughTheShell) {
+    const std::wstring folder = tempFolder(L"korvel_shell_");
+    const std::wstring record = folder + L"record.txt";
+    EXPECT_TRUE(utility::process::shell(helper(), L"0 0 \"" + record + L"\"", false, false));
+    for (int i = 0; i < 100 && !utility::ufile::pathExists(record); ++i) ::Sleep(100);
+    EXPECT_TRUE(utility::ufile::pathExists(record));
+    EXPECT_FALSE(utility::process::shell(folder + L"missing.exe", L"", false, false));
+}

@@ -18,8 +18,8 @@ utility::UniqueFileHandle openVolume(const std::wstring& drive) {
                                                    nullptr));
 }
 
-// The survey's facts about one root; solid-state only when asked (it opens the device).
-DriveFacts factsOf(const std::wstring& path, bool askSolidState) {
+// Free space and file system of the drive of path; the solid-state test is the caller's.
+DriveFacts factsOf(const std::wstring& path) {
     DriveFacts facts;
     const std::wstring root = path.substr(0, 3);
     ULARGE_INTEGER available;
@@ -32,7 +32,6 @@ DriveFacts factsOf(const std::wstring& path, bool askSolidState) {
         facts.fileSystemKnown = true;
         facts.fileSystem = fileSystem;
     }
-    if (askSolidState && facts.freeKnown) facts.solidState = isSolidState(root.substr(0, 2));
     return facts;
 }
 
@@ -87,11 +86,13 @@ double freeMiB(const std::wstring& path) {
     return static_cast<double>(available.QuadPart) / 1048576.0;
 }
 
-double usableFreeMiB(const std::wstring& path) { return usableFreeMiBOf(factsOf(path, false)); }
+double usableFreeMiB(const std::wstring& path) { return usableFreeMiBOf(factsOf(path)); }
 
 double driveRating(const std::wstring& root, bool& solidState) {
-    DriveFacts facts = factsOf(root, true);
-    solidState = facts.solidState;
+    DriveFacts facts = factsOf(root);
+    solidState = false;
+    // Only a usable drive is asked about TRIM (it opens the device).
+    if (isUsableDrive(facts)) solidState = facts.solidState = isSolidState(root.substr(0, 2));
     return ratingOf(facts);
 }
 

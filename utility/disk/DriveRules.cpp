@@ -15,12 +15,13 @@ std::wstring trimSpaces(const std::wstring& text) {
 
 }  // namespace
 
-double usableFreeMiBOf(const DriveFacts& facts) {
-    if (!facts.freeKnown) return 0;
+bool isUsableDrive(const DriveFacts& facts) {
+    if (!facts.freeKnown) return false;
     // A file system that cannot be read counts as usable.
-    if (facts.fileSystemKnown && facts.fileSystem != L"FAT32" && facts.fileSystem != L"NTFS") return 0;
-    return facts.freeMiB;
+    return !facts.fileSystemKnown || facts.fileSystem == L"FAT32" || facts.fileSystem == L"NTFS";
 }
+
+double usableFreeMiBOf(const DriveFacts& facts) { return isUsableDrive(facts) ? facts.freeMiB : 0; }
 
 double ratingOf(const DriveFacts& facts) {
     double rating = usableFreeMiBOf(facts);

@@ -17,6 +17,8 @@ struct DriveFacts {
     bool solidState = false;
 };
 
+// Free space known and a file system that is "FAT32", "NTFS" or could not be read.
+bool isUsableDrive(const DriveFacts& facts);
 // Free MiB, or 0 when unknown or when the file system is known and neither "FAT32" nor "NTFS".
 double usableFreeMiBOf(const DriveFacts& facts);
 // usableFreeMiBOf, times 1000 for a solid-state drive with more than 17408 MiB free (whole MiB).

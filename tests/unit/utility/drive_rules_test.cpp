@@ -38,6 +38,7 @@ TEST(DriveRules, RatingTable) {
         SCOPED_TRACE(utility::toUtf8(c.facts.fileSystem) + " " + std::to_string(c.facts.freeMiB));
         EXPECT_DOUBLE_EQ(ratingOf(c.facts), c.rating);
         EXPECT_DOUBLE_EQ(usableFreeMiBOf(c.facts), c.usable);
+        EXPECT_EQ(isUsableDrive(c.facts), c.facts.freeKnown && c.rating > 0);
     }
 }
 

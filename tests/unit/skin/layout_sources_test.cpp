@@ -14,8 +14,8 @@
 
 #include "skin_files.h"
 #include "skinkit/markup/CMarkupDoc.h"
+#include "skinkit/image/ImageEntry.h"
 #include "skinkit/resource/SkinArchive.h"
-#include "stb_image.h"
 #include "utility/text/Utf.h"
 
 namespace {
@@ -304,15 +304,12 @@ TEST(LayoutSources, EveryNamedImageIsInThePackedArchiveAndDecodes) {
         SCOPED_TRACE(image);
         const auto* bytes = packedSkin().find(utility::fromUtf8(image));
         ASSERT_NE(bytes, nullptr) << "not in the packed skin";
-        int w = 0, h = 0, channels = 0;
-        unsigned char* pixels =
-            stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4);
-        ASSERT_NE(pixels, nullptr) << "does not decode: " << stbi_failure_reason();
-        stbi_image_free(pixels);
+        SkinKit::ImageEntryPtr decoded = SkinKit::decodeImage(bytes->data(), bytes->size(), 0);
+        ASSERT_NE(decoded, nullptr) << "does not decode";
         auto expected = sizes.find(image);
         if (expected != sizes.end()) {
-            EXPECT_EQ(w, expected->second.first);
-            EXPECT_EQ(h, expected->second.second);
+            EXPECT_EQ(decoded->width, expected->second.first);
+            EXPECT_EQ(decoded->height, expected->second.second);
         }
     }
 }

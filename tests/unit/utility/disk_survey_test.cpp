@@ -30,6 +30,10 @@ TEST(DiskSurvey, FixedDrivesAndFreeSpaceOfThePrefix) {
     EXPECT_GT(measured, 0);
     EXPECT_NEAR(measured, expected, 64);  // other programs write meanwhile
     EXPECT_EQ(freeMiB(L"Q:\\nothing"), 0);
+    // Both drives of the prefix are usable: C: reports NTFS, Z:'s file system cannot be read.
+    EXPECT_NEAR(usableFreeMiB(L"C:\\"), measured, 64);
+    EXPECT_NEAR(usableFreeMiB(L"Z:\\"), freeMiB(L"Z:\\"), 64);
+    EXPECT_EQ(usableFreeMiB(L"Q:\\"), 0);
 
     bool solidState = true;
     std::wstring best = bestDriveRoot(solidState);

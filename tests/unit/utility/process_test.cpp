@@ -56,7 +56,12 @@ TEST(Process, ATimeOutFailsAndLeavesTheProcessRunning) {
     auto running = processSnapshot();
     auto found = running.find(L"korvel_sleeper.exe");
     ASSERT_NE(found, running.end());
-    endProcess(found->second);
+    // Ending a program by name through the system's taskkill, hidden, within 2 s. (Wine's
+    // taskkill refuses "/T" with exit code 1, so the tree option is left out here.)
+    bool killed = utility::process::execute(L"taskkill", L"/F /IM korvel_sleeper.exe", false, 2000);
+    if (!killed) endProcess(found->second);
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(processSnapshot().count(L"korvel_sleeper.exe"), 0u);
 }
 
 TEST(Process, CreateQuotesAPathWithSpacesAndPassesParametersAsGiven) {

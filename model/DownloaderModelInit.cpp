@@ -6,6 +6,7 @@
 #include "model/LaunchParameters.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
+#include "utility/text/AsciiText.h"
 
 void DownloaderModel::init(const wchar_t* commandLine) {
     ConfigImp& config = ConfigImp::instance();
@@ -31,7 +32,7 @@ void DownloaderModel::init(const wchar_t* commandLine) {
         }
         if (file.package.size() > 5) package_ = file.package;
         googleId_ = file.googleId;
-        const std::wstring type = lowerAscii(file.type);
+        const std::wstring type = utility::lowerAscii(file.type);
         if (type == L"korvel4")
             config.setPlayer4();
         else if (type == L"korvel64")

@@ -1,13 +1,11 @@
 #include "model/LaunchParameters.h"
 
-namespace {
+#include "utility/text/AsciiText.h"
 
-std::wstring_view trimmed(std::wstring_view text, std::wstring_view blanks) {
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::wstring_view::npos) return std::wstring_view();
-    size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
+using utility::lowerAscii;
+using utility::trimmed;
+
+namespace {
 
 std::wstring joined(const std::vector<std::wstring>& pieces, size_t first, size_t end) {
     std::wstring text;
@@ -32,13 +30,6 @@ std::vector<std::wstring> splitText(std::wstring_view text, std::wstring_view se
         start = at + separator.size();
     }
     return pieces;
-}
-
-std::wstring lowerAscii(std::wstring_view text) {
-    std::wstring lower(text);
-    for (wchar_t& c : lower)
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-    return lower;
 }
 
 bool isAllDigits(std::wstring_view text) {

@@ -19,9 +19,6 @@ struct PackageRequest {
 // the piece after the last separator included. Empty text or separator gives no pieces.
 std::vector<std::wstring> splitText(std::wstring_view text, std::wstring_view separator);
 
-// ASCII letters lowered; everything else kept.
-std::wstring lowerAscii(std::wstring_view text);
-
 // Every character a decimal digit; the empty text counts as all digits.
 bool isAllDigits(std::wstring_view text);
 

@@ -1,5 +1,7 @@
 #include "utility/disk/DriveRules.h"
 
+#include "utility/text/AsciiText.h"
+
 namespace helper::disk {
 
 namespace {
@@ -7,11 +9,7 @@ namespace {
 // The rating a solid-state drive needs to exceed for its bonus.
 constexpr long long kSolidStateBonusMiB = 17408;
 
-std::wstring trimSpaces(const std::wstring& text) {
-    size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return std::wstring();
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
+std::wstring trimSpaces(const std::wstring& text) { return std::wstring(utility::trimmed(text, L" ")); }
 
 }  // namespace
 
@@ -42,11 +40,9 @@ size_t bestRatingIndex(const std::vector<double>& ratings) {
 }
 
 std::wstring normalizePath(const std::wstring& path) {
-    std::wstring p = path;
-    for (wchar_t& c : p) {
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-        else if (c == L'/') c = L'\\';
-    }
+    std::wstring p = utility::lowerAscii(path);
+    for (wchar_t& c : p)
+        if (c == L'/') c = L'\\';
     for (size_t at = p.find(L"\\\\"); at != std::wstring::npos; at = p.find(L"\\\\", at)) p.erase(at, 1);
     size_t first = p.find_first_not_of(L'\\');
     if (first == std::wstring::npos) return std::wstring();

@@ -3,6 +3,7 @@
 
 #include "model/LaunchParameters.h"
 #include "utility/file/PathText.h"
+#include "utility/text/AsciiText.h"
 #include "utility/text/Utf.h"
 
 TEST(LaunchParameters, SplittingKeepsEmptyPiecesAndTrimsSpacesOnly) {
@@ -50,7 +51,7 @@ TEST(LaunchParameters, FileNameCases) {
         EXPECT_EQ(p.package, c.package);
         EXPECT_EQ(p.googleId, c.googleId);
     }
-    EXPECT_EQ(lowerAscii(L"KORVEL3"), L"korvel3");
+    EXPECT_EQ(utility::lowerAscii(L"KORVEL3"), L"korvel3");
 }
 
 TEST(LaunchParameters, CommandLineCases) {

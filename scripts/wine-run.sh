@@ -14,4 +14,11 @@ fi
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml="}
 "$here/wine-warm.sh"
-exec wine "$exe" "$@"
+# The program's output goes through a file: programs it starts (and the console hosts Wine
+# starts for them) inherit its streams and may outlive it, which would keep a pipe open.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+wine "$exe" "$@" </dev/null >"$out" 2>&1 || status=$?
+cat "$out"
+exit "$status"

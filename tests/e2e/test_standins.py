@@ -13,8 +13,7 @@ def run_command_line(prefix, tmp_path, command_line):
     """Runs one exact Windows command line (cmd passes it to CreateProcess unchanged)."""
     script = tmp_path / "run.bat"
     script.write_bytes(b"@echo off\r\n" + command_line.encode("utf-8") + b"\r\n")
-    return subprocess.run(["wine", "cmd", "/c", windows_path(prefix, script)], env=prefix.env(),
-                          capture_output=True, timeout=60)
+    return prefix.run("cmd", "/c", windows_path(prefix, script), timeout=60)
 
 
 def records(folder):

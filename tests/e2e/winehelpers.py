@@ -3,6 +3,7 @@ import os
 import re
 import signal
 import subprocess
+import tempfile
 import time
 from pathlib import Path
 
@@ -79,8 +80,15 @@ class WinePrefix:
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def run(self, exe, *args, timeout=60):
-        return subprocess.run(["wine", str(exe), *map(str, args)], env=self.env(), capture_output=True,
-                              timeout=timeout)
+        """Runs a program to its end. Its output goes through files, not pipes: programs it starts
+        (and the console hosts Wine starts for them) inherit its streams and may outlive it."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            result = subprocess.run(["wine", str(exe), *map(str, args)], env=self.env(), stdin=subprocess.DEVNULL,
+                                    stdout=out, stderr=err, timeout=timeout)
+            out.seek(0)
+            err.seek(0)
+            result.stdout, result.stderr = out.read(), err.read()
+        return result
 
     def roaming(self):
         users = self.path / "drive_c" / "users"

@@ -53,3 +53,26 @@ TEST(Theme, BuiltInTableAndFileValues) {
 }
 
 }  // namespace
+
+#include "skinkit/render/FormattedText.h"
+
+namespace {
+
+TEST(FormattedText, TagsBecomeStyledRuns) {
+    auto runs = SkinKit::parseFormattedText(L"Read <u><c #1E90FF>the licence</c></u><n><b>now</b> <x>&");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, L"Read ");
+    EXPECT_FALSE(runs[0].underline);
+    EXPECT_EQ(runs[1].text, L"the licence");
+    EXPECT_TRUE(runs[1].underline);
+    EXPECT_TRUE(runs[1].hasColor);
+    EXPECT_EQ(runs[1].color, 0x1E90FFu);
+    EXPECT_TRUE(runs[2].lineBreak);
+    EXPECT_EQ(runs[3].text, L"now");
+    EXPECT_TRUE(runs[3].bold);
+    EXPECT_EQ(runs[4].text, L" <x>&");  // unknown tags stay text
+    EXPECT_FALSE(runs[4].bold);
+    EXPECT_EQ(SkinKit::parseFormattedText(L"</b></b>unclosed <b").back().text, L"unclosed <b");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Draws into a 32-bit premultiplied top-down bitmap: colours, gradients and borders in
+// software, images through AlphaBlend, text through the system text drawing rendered as a
+// coverage mask, so that text keeps correct alpha on layered windows.
+#include "skinkit/render/IRender.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <windows.h>
+
+namespace SkinKit {
+
+// A bitmap of its own with a memory device context: one per window for double buffering, or
+// one for an off-screen picture.
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    // (Re)makes the bitmap when the size changes; cleared to transparent either way.
+    bool resize(int width, int height);
+    void clear();
+    HDC dc() const { return m_dc; }
+    HBITMAP bitmap() const { return m_bitmap; }
+    uint32_t* pixels() const { return m_pixels; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    void release();
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    uint32_t* m_pixels = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+class GdiRender : public IRender {
+public:
+    explicit GdiRender(RenderTarget& target);
+
+    void fillRect(const Rect& rect, uint32_t color) override;
+    void gradient(const Rect& rect, uint32_t first, uint32_t second, bool vertical) override;
+    void border(const Rect& rect, int size, uint32_t color, Size round, int style) override;
+    void image(const ImageDraw& draw) override;
+    void text(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
+              unsigned style) override;
+    void formattedText(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
+                       unsigned style, uint32_t linkColor) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+private:
+    Rect clipped(const Rect& rect) const;
+    void applyClip();
+    void blendPixel(uint32_t& dest, uint32_t premultiplied);
+    // Draws part of an image (source rectangle) stretched over dest.
+    void blit(const ImageEntry& image, const Rect& dest, const Rect& source, uint8_t fade);
+    // Text as coverage: drawn white on black in a scratch bitmap, then blended in colour.
+    void drawCoverage(const Rect& rect, uint32_t color, const std::function<void(HDC, const RECT&)>& drawWhite);
+
+    RenderTarget& m_target;
+    std::vector<Rect> m_clips;
+};
+
+}  // namespace SkinKit

@@ -1,0 +1,97 @@
+// Layouts rendered off-screen (the same painting a window does), checked at chosen pixels.
+#include "skinkit/builder/CLayoutBuilder.h"
+#include "skinkit/controls/CControlUI.h"
+#include "skinkit/core/CManagerUI.h"
+#include "skinkit/render/OffscreenRender.h"
+#include "skinkit/resource/SkinFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace SkinKit;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { setSkinFolder(L"Z:" KORVEL_TEST_SKIN_DIR_W); }
+    void TearDown() override { setSkinFolder(L""); }
+
+    // Builds markup and paints it at its window size.
+    void render(const std::wstring& markup) {
+        CLayoutBuilder builder;
+        CControlUI* root = builder.create(markup, L"", nullptr, &manager_);
+        ASSERT_NE(root, nullptr) << builder.markup().errorMessage();
+        manager_.attachRoot(root);
+        Size size = manager_.settings().initialSize;
+        ASSERT_TRUE(renderManager(manager_, target_, size.cx, size.cy));
+    }
+    uint32_t at(int x, int y) const { return target_.pixels()[y * target_.width() + x]; }
+    Rect rectOf(const wchar_t* name) const { return manager_.findControl(name)->pos(); }
+
+    CManagerUI manager_;
+    RenderTarget target_;
+};
+
+TEST_F(RenderTest, BackgroundColoursAndNinePartCornersKeepTheirSize) {
+    render(LR"(<Window size="200,100"><VerticalLayout bkcolor="#FF20203A">
+        <Control name="top" height="20" bkcolor="#FF06061F"/>
+        <Control name="nine" height="40" bkimage="file='nine.png' corner='4,4,4,4'"/>
+        <Control name="rest"/></VerticalLayout></Window>)");
+    EXPECT_EQ(at(5, 5), 0xFF06061Fu);
+    EXPECT_EQ(at(100, 90), 0xFF20203Au);
+    Rect n = rectOf(L"nine");
+    ASSERT_EQ(n, (Rect{0, 20, 200, 60}));
+    // Each corner stays 4 by 4: its colour up to 3 pixels in, the grey edge from the 4th.
+    EXPECT_EQ(at(n.left + 3, n.top + 3), 0xFFFF0000u);
+    EXPECT_EQ(at(n.left + 4, n.top + 3), 0xFF808080u);
+    EXPECT_EQ(at(n.left + 3, n.top + 4), 0xFF808080u);
+    EXPECT_EQ(at(n.right - 4, n.top + 0), 0xFF00FF00u);
+    EXPECT_EQ(at(n.right - 5, n.top + 0), 0xFF808080u);
+    EXPECT_EQ(at(n.left, n.bottom - 1), 0xFF0000FFu);
+    EXPECT_EQ(at(n.right - 1, n.bottom - 4), 0xFFFFFF00u);
+    EXPECT_EQ(at(n.right - 1, n.bottom - 5), 0xFF808080u);
+}
+
+TEST_F(RenderTest, MaskedPixelsAreTransparentAndFadeIsApplied) {
+    render(LR"(<Window size="30,20"><VerticalLayout>
+        <Control name="masked" height="10" bkimage="file='alpha_red.png' mask='#FFFF00FF'"/>
+        <Control name="faded" height="10" bkimage="file='common/button_states.png' source='0,0,4,4' fade='128'"/>
+      </VerticalLayout></Window>)");
+    EXPECT_EQ(at(5, 5), 0x80800000u);       // red at alpha 128, premultiplied
+    EXPECT_EQ(at(15, 5) >> 24, 0u);         // the magenta third: cut away
+    EXPECT_EQ(at(25, 5), 0xFF0000FFu);      // opaque blue stays
+    uint32_t faded = at(15, 15);
+    EXPECT_NEAR(int(faded >> 24), 128, 2);  // opaque image at fade 128
+    EXPECT_NEAR(int(faded & 0xFF), 200 * 128 / 255, 2);
+}
+
+TEST_F(RenderTest, TextOnATransparentWindowKeepsValidAlpha) {
+    render(LR"(<Window size="120,30"><Font id="0" name="Tahoma" size="16" default="true"/>
+        <Label name="t" text="Korvel" textcolor="#FFFFFFFF" align="center"/></Window>)");
+    int covered = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            uint32_t px = at(x, y);
+            uint32_t a = px >> 24;
+            ASSERT_LE((px >> 16) & 0xFF, a) << x << "," << y;  // premultiplied: no channel above alpha
+            if (a > 0) ++covered;
+        }
+    }
+    EXPECT_GT(covered, 30);  // the glyphs are there, with alpha of their own
+    EXPECT_EQ(at(0, 0), 0u);
+}
+
+TEST_F(RenderTest, BordersAndGradients) {
+    render(LR"(<Window size="40,40"><VerticalLayout>
+        <Control name="b" height="20" bordersize="2" bordercolor="#FF00FF00" bkcolor="#FF000000"/>
+        <Control name="g" height="20" bkcolor="#FF000000" bkcolor2="#FFFFFFFF"/>
+      </VerticalLayout></Window>)");
+    EXPECT_EQ(at(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(at(1, 10), 0xFF00FF00u);
+    EXPECT_EQ(at(2, 10), 0xFF000000u);
+    EXPECT_EQ(at(20, 20), 0xFF000000u);  // gradient top
+    EXPECT_EQ(at(20, 39), 0xFFFFFFFFu);  // gradient bottom
+    EXPECT_GT(at(20, 30) & 0xFF, 0x60u);
+}
+
+}  // namespace

@@ -4,6 +4,10 @@
 
 #include "app/resources/resource.h"
 #include "model/DownloaderModel.h"
+#include "model/LanguageTable.h"
+#include "skinkit/core/TextResolver.h"
+#include "skinkit/resource/SkinFiles.h"
+#include "skinkit/resource/SkinResources.h"
 #include "ui/CMainFrame.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
@@ -20,6 +24,21 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     curlInitialised_ = ::curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
 
     model->init(commandLine.c_str());
+
+    // The UI framework: instance, language, skin folder (used only when it exists), then the
+    // embedded skin archive and the language table in the model's language.
+    SkinKit::setInstance(instance);
+    const std::wstring locale = model->locale().empty() ? L"en_US" : model->locale();
+    SkinKit::setSkinFolder(utility::ufile::moduleFolder() + L"skin");
+    SkinKit::setTextResolver([](const std::wstring& key) { return findText(key).value_or(key); });
+    SkinKit::setLanguageTableLoader([locale](const std::wstring& fileName) {
+        loadLanguageTable(fileName, locale, [](const std::wstring& name, std::string& bytes) {
+            std::vector<uint8_t> data = SkinKit::readSkinFile(name);
+            bytes.assign(data.begin(), data.end());
+            return !data.empty();
+        });
+    });
+    SkinKit::loadSkinArchive(IDR_SKIN_ARCHIVE, L"multi_language.tsv");
 
     showMainFrame();
 

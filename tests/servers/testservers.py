@@ -17,8 +17,9 @@ Servers, all on localhost with ephemeral ports:
                          object per analytics request), and the control file hold_mp
 
 Recorder: POST /echo?status=S answers S with the request's header lines, a blank line and its
-body. Every other POST is recorded; uploads get "signature_ok". While hold_mp exists, /mp/collect
-waits (at most 60 s) before it answers.
+body. Every other POST is recorded; uploads get "signature_ok". While the file hold_mp exists,
+/mp/collect waits (at most 60 s) before it records and answers a body that contains the file's
+text (every body when it is empty).
 
 File requests: GET /files/<name>?size=N plus any of
   status=S     answer S with a short text body
@@ -170,7 +171,7 @@ class RecorderHandler(BaseHTTPRequestHandler):
             return
         record = {"path": parts.path, "query": parts.query, "time": time.time(),
                   "headers": [[k, v] for k, v in self.headers.items()],
-                  "body_b64": base64.b64encode(body).decode()}
+                  "body": body.decode("utf-8", "replace"), "body_b64": base64.b64encode(body).decode()}
         try:
             record["json"] = json.loads(body.decode("utf-8"))
         except (UnicodeDecodeError, ValueError):
@@ -180,9 +181,8 @@ class RecorderHandler(BaseHTTPRequestHandler):
             count = len(record["json"]) if isinstance(record["json"], list) else -1
             record["signature_ok"] = bool(ts) and count > 0 and signature_ok(ts, count, sig)
         elif parts.path == "/mp/collect":
-            hold = os.path.join(self.server.workdir, "hold_mp")
             end = time.monotonic() + MAX_STALL
-            while os.path.exists(hold) and time.monotonic() < end:
+            while self.held(body) and time.monotonic() < end:
                 time.sleep(0.05)
         self.server.append("recorded.jsonl", json.dumps(record))
         reply = b'{"code":0}' if parts.path in ("/collection/biz/upload", "/mp/collect") else b"not here"
@@ -191,6 +191,14 @@ class RecorderHandler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(reply)))
         self.end_headers()
         self.wfile.write(reply)
+
+    def held(self, body):
+        try:
+            with open(os.path.join(self.server.workdir, "hold_mp"), "rb") as f:
+                text = f.read().strip()
+        except OSError:
+            return False
+        return not text or text in body
 
 
 def tls_context(certs, name):

@@ -5,6 +5,7 @@
 #include "app/resources/resource.h"
 #include "model/DownloaderModel.h"
 #include "model/LanguageTable.h"
+#include "report/KVReporter.h"
 #include "skinkit/core/TextResolver.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
@@ -44,6 +45,9 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
 
     if (!windowIpc_.create(kSingleInstanceKey, this))
         writeLog("DownloadImpl::entrance", __LINE__, L"window ipc create failed! error = %lu", ::GetLastError());
+
+    model->report(L"download_run", model->openId());
+    KVReporter::instance().report(L"run_downloader");
     return true;
 }
 
@@ -101,6 +105,7 @@ LRESULT DownloadImpl::onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lPar
 
 void DownloadImpl::shutdown() {
     if (mainFrame_ && ::IsWindow(mainFrame_->hwnd())) ::ShowWindow(mainFrame_->hwnd(), SW_HIDE);
+    KVReporter::instance().stop();
     // In a normal run the window has already destroyed the model; this makes a fresh one and
     // shuts it down again, which is harmless and covers runs that never showed a window.
     DownloaderModel::instance()->uninit();

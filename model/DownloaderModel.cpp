@@ -34,5 +34,6 @@ bool DownloaderModel::popupExistPwnd() {
 
 void DownloaderModel::uninit() {
     instanceMutex_.reset();
+    measurement_.disable();
     if (UiDispatcher* dispatcher = UiDispatcher::instance()) dispatcher->cancel(postOwner());
 }

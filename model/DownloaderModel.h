@@ -10,6 +10,7 @@
 
 #include "model/LanguageTable.h"
 #include "model/LaunchParameters.h"
+#include "report/MeasurementClient.h"
 #include "utility/handle/UniqueHandle.h"
 
 // Name of the single-instance mutex and window class of the window-message endpoint.
@@ -31,6 +32,11 @@ public:
     // The model's own shutdown: timers killed, mutex closed, workers stopped with bounded waits,
     // pending UI-thread posts cancelled. Safe to call more than once.
     void uninit();
+
+    // Measurement-protocol events: queued to the client's worker (any thread; at most 100
+    // pending), or sent before returning. Neither sends anything once teardown has begun.
+    void report(const std::wstring& name, const std::wstring& label) { measurement_.report(name, label); }
+    void reportNow(const std::wstring& name, const std::wstring& label) { measurement_.reportNow(name, label); }
 
     // The owner key of the model's UI-thread posts.
     const void* postOwner() const { return &instanceMutex_; }
@@ -91,4 +97,5 @@ private:
     bool bestDriveIsSolidState_ = false;
     std::vector<PackageRequest> packageRequests_;
     std::map<std::wstring, std::wstring> bundle_;
+    MeasurementClient measurement_;
 };

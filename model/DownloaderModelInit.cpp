@@ -4,6 +4,7 @@
 #include "model/DownloaderModel.h"
 #include "model/LanguageCodes.h"
 #include "model/LaunchParameters.h"
+#include "report/KVReporter.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/text/AsciiText.h"
@@ -80,5 +81,11 @@ void DownloaderModel::init(const wchar_t* commandLine) {
         }
     }
 
-    // The reporter and the URL worker start here, once they exist.
+    // Both analytics channels share the device identity, computed here on first need.
+    measurement_.setEndpoint(config.getMeasurementHost(), measurementId_, apiSecret_);
+    KVReporter& reporter = KVReporter::instance();
+    reporter.setCollectionHost(config.getCollectionHost());
+    reporter.init(openId_, measurement_.clientId(), region_);
+
+    // The URL worker starts here, once it exists.
 }

@@ -2,6 +2,7 @@
 
 Each test session works in its own copy of the build tree's prefix, so the unit tests' prefix
 stays untouched, and ends its own wine server and display when it is done."""
+import json
 import os
 import shutil
 import subprocess
@@ -10,7 +11,7 @@ from pathlib import Path
 
 import pytest
 
-from winehelpers import Display, WinePrefix
+from winehelpers import Display, Servers, WinePrefix
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -21,6 +22,31 @@ def build_dir():
     if not (path / "bin" / "downloader.exe").exists():
         pytest.fail(f"no downloader.exe under {path}: build the win32 preset first")
     return path
+
+
+@pytest.fixture(scope="session")
+def program(build_dir):
+    """The tests' variant of downloader.exe: the same objects with every host on localhost."""
+    path = build_dir / "bin" / "e2e" / "downloader.exe"
+    if not path.exists():
+        pytest.fail(f"no {path}: build the win32 preset first")
+    return path
+
+
+@pytest.fixture(scope="session")
+def servers(build_dir, tmp_path_factory):
+    """The local file server and analytics recorder on the ports the variant was built with."""
+    recorder_port, files_port = (build_dir / "bin" / "e2e" / "ports.txt").read_text().split()
+    subprocess.run([str(ROOT / "scripts" / "wine-prefix.sh"), str(build_dir)], check=True)
+    workdir = tmp_path_factory.mktemp("servers")
+    process = subprocess.Popen(
+        ["/usr/bin/python3", str(ROOT / "tests" / "servers" / "testservers.py"), "--certs", str(build_dir / "testca"),
+         "--workdir", str(workdir), "--recorder-port", recorder_port, "--files-port", files_port, "serve"],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    env = json.loads(process.stdout.readline())
+    yield Servers(env, workdir)
+    process.stdin.close()
+    process.wait(timeout=10)
 
 
 @pytest.fixture(scope="session")

@@ -9,9 +9,9 @@ from winehelpers import log_entries
 INIT = "DownloaderModel::init"
 
 
-def run_as(prefix, build_dir, tmp_path, name, *args, locale=None):
+def run_as(prefix, program, tmp_path, name, *args, locale=None):
     exe = tmp_path / name
-    shutil.copy(build_dir / "bin" / "downloader.exe", exe)
+    shutil.copy(program, exe)
     env = prefix.env()
     if locale:
         env["LC_ALL"] = locale  # Wine's display language follows it
@@ -29,8 +29,8 @@ def run_as(prefix, build_dir, tmp_path, name, *args, locale=None):
     return log_entries(text)
 
 
-def test_campaign_file_name_and_package_request(prefix, build_dir, tmp_path):
-    entries = run_as(prefix, build_dir, tmp_path, "korvel64_kr_com.example.game_2100_G-ABC_1.exe",
+def test_campaign_file_name_and_package_request(prefix, program, tmp_path):
+    entries = run_as(prefix, program, tmp_path, "korvel64_kr_com.example.game_2100_G-ABC_1.exe",
                      "Name =My Game|package=com.example.game|apkurl=https://example.test/game.apk")
     assert (INIT, "DownloaderModel exe filename= korvel64_kr_com.example.game_2100_G-ABC_1") in entries
     assert (INIT, "type: korvel64, package:com.example.game, openID:2100 google id G-ABC") in entries
@@ -49,8 +49,8 @@ def test_campaign_file_name_and_package_request(prefix, build_dir, tmp_path):
     assert tags.index(INIT) < tags.index("DownloadImpl::showMainFrame")
 
 
-def test_ens_language_and_copy_suffix_under_a_german_display_language(prefix, build_dir, tmp_path):
-    entries = run_as(prefix, build_dir, tmp_path, "korvel4_ens_123_xyz_abc_(1).exe", locale="de_DE.UTF-8")
+def test_ens_language_and_copy_suffix_under_a_german_display_language(prefix, program, tmp_path):
+    entries = run_as(prefix, program, tmp_path, "korvel4_ens_123_xyz_abc_(1).exe", locale="de_DE.UTF-8")
     assert (INIT, "type: korvel4, package:, openID:123 google id xyz_abc") in entries
     assert ("ConfigImp::setPlayer4", "player is 4") in entries
     # "ens" leaves the run's region and locale to the display language.

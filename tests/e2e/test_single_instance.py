@@ -4,8 +4,8 @@ import time
 from winehelpers import LINE, log_entries
 
 
-def test_second_start_brings_the_first_to_front_and_ends_without_a_window(prefix, build_dir, tmp_path):
-    exe = build_dir / "bin" / "downloader.exe"
+def test_second_start_brings_the_first_to_front_and_ends_without_a_window(prefix, program, tmp_path):
+    exe = program
     first = prefix.start(exe)
     try:
         window = prefix.display.wait_window("downloader.exe")
@@ -30,8 +30,8 @@ def test_second_start_brings_the_first_to_front_and_ends_without_a_window(prefix
     assert first.returncode == 0
 
 
-def test_run_log_lines_are_well_formed_and_runs_are_marked(prefix, build_dir):
-    exe = build_dir / "bin" / "downloader.exe"
+def test_run_log_lines_are_well_formed_and_runs_are_marked(prefix, program):
+    exe = program
     first = prefix.start(exe)
     try:
         prefix.display.wait_window("downloader.exe")

@@ -127,3 +127,16 @@ LINE = re.compile(r"^(\d\d)-(\d\d)\t(\d\d):(\d\d):(\d\d)\.(\d{3})\t(\d{4,})\t([^
 def log_entries(text):
     """(tag, message) of every well-formed line; the run's first line spans three lines."""
     return [(m.group(8), m.group(10)) for m in map(LINE.match, text.split("\r\n")) if m]
+
+
+class Servers:
+    """The local test servers of tests/servers: their addresses and what the recorder received."""
+
+    def __init__(self, env, workdir):
+        self.env, self.workdir = env, Path(workdir)
+
+    def recorded(self, path=None):
+        import json
+        log = self.workdir / "recorded.jsonl"
+        records = [json.loads(line) for line in log.read_text().splitlines()] if log.exists() else []
+        return [r for r in records if path is None or r["path"] == path]

@@ -3,7 +3,9 @@
 
   testservers.py --certs DIR run -- COMMAND...   start every server, run COMMAND with their
                                                  addresses in its environment, stop them
-  testservers.py --certs DIR serve               start them and print the environment (for e2e)
+  testservers.py --certs DIR serve               start them, print the environment as one JSON
+                                                 line and serve until standard input closes
+  --recorder-port/--files-port N                 fixed ports (the e2e program's build settings)
 
 Servers, all on localhost with ephemeral ports:
   KORVEL_TEST_HTTPS      file server, certificate for localhost signed by the test CA
@@ -55,8 +57,8 @@ class Server(ThreadingHTTPServer):
     allow_reuse_address = True
     request_queue_size = 64
 
-    def __init__(self, handler, workdir, context=None):
-        super().__init__(("127.0.0.1", 0), handler)
+    def __init__(self, handler, workdir, context=None, port=0):
+        super().__init__(("127.0.0.1", port), handler)
         self.workdir = workdir
         self.lock = threading.Lock()
         if context:
@@ -230,13 +232,13 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def start(certs, workdir):
+def start(certs, workdir, recorder_port=0, files_port=0):
     servers = {
-        "HTTPS": Server(FileHandler, workdir, tls_context(certs, "localhost")),
+        "HTTPS": Server(FileHandler, workdir, tls_context(certs, "localhost"), files_port),
         "OTHERHOST": Server(FileHandler, workdir, tls_context(certs, "otherhost")),
         "EXPIRED": Server(FileHandler, workdir, tls_context(certs, "expired")),
         "HTTP": Server(FileHandler, workdir),
-        "RECORDER": Server(RecorderHandler, workdir, tls_context(certs, "localhost")),
+        "RECORDER": Server(RecorderHandler, workdir, tls_context(certs, "localhost"), recorder_port),
     }
     for s in servers.values():
         threading.Thread(target=s.serve_forever, daemon=True).start()
@@ -252,12 +254,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--certs", required=True)
     parser.add_argument("--workdir")
+    parser.add_argument("--recorder-port", type=int, default=0, help="fixed port of the recorder")
+    parser.add_argument("--files-port", type=int, default=0, help="fixed port of the HTTPS file server")
     parser.add_argument("mode", choices=["run", "serve"])
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     workdir = os.path.abspath(args.workdir or tempfile.mkdtemp(prefix="korvel-servers-"))
     os.makedirs(workdir, exist_ok=True)
-    env, keep = start(os.path.abspath(args.certs), workdir)
+    env, keep = start(os.path.abspath(args.certs), workdir, args.recorder_port, args.files_port)
     if args.mode == "serve":
         print(json.dumps(env), flush=True)
         try:

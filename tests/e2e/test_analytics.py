@@ -3,7 +3,6 @@ which checks every upload's signature. What arrives is what the endpoints would 
 import hashlib
 import re
 import shutil
-import subprocess
 import time
 
 UPLOAD = "/collection/biz/upload"
@@ -14,21 +13,14 @@ def test_a_run_reports_its_start_on_both_channels(prefix, program, servers, tmp_
     exe = tmp_path / "korvel64_kr_com.example.game_2100_G-ABC_1.exe"
     shutil.copy(program, exe)
     before = len(servers.recorded())
-    process = subprocess.Popen(["wine", str(exe)], env=prefix.env(), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        window = prefix.display.wait_window(re.escape(exe.name))
-        prefix.wait_log(r"create main")
-        # The measurement event goes out at once; the collection event waits for a pass or the end.
+
+    def first_request_arrived():
+        # The measurement event goes out at once; the collection event waits for the last pass.
         deadline = time.time() + 20
         while time.time() < deadline and len(servers.recorded()) == before:
             time.sleep(0.1)
-        prefix.display.xdotool("windowfocus", "--sync", window, check=False)
-        prefix.display.xdotool("key", "Escape", check=False)
-        process.wait(timeout=20)
-    finally:
-        if process.poll() is None:
-            process.kill()
+
+    prefix.run_until_closed(exe, while_shown=first_request_arrived)
 
     records = servers.recorded()[before:]
     measures = [r for r in records if r["path"] == MEASURE]

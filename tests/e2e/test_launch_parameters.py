@@ -1,8 +1,6 @@
 """Campaign parameters: the real program, copied under a campaign file name, reads them from its
 own name and its command line, as its run log shows."""
-import re
 import shutil
-import subprocess
 
 from winehelpers import log_entries
 
@@ -15,18 +13,7 @@ def run_as(prefix, program, tmp_path, name, *args, locale=None):
     env = prefix.env()
     if locale:
         env["LC_ALL"] = locale  # Wine's display language follows it
-    process = subprocess.Popen(["wine", str(exe), *args], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        window = prefix.display.wait_window(re.escape(name))  # xdotool takes a pattern
-        text = prefix.wait_log(r"create main")
-        prefix.display.xdotool("windowfocus", "--sync", window, check=False)
-        prefix.display.xdotool("key", "Escape", check=False)
-        process.wait(timeout=20)
-    finally:
-        if process.poll() is None:
-            process.kill()
-    return log_entries(text)
+    return log_entries(prefix.run_until_closed(exe, *args, env=env))
 
 
 def test_campaign_file_name_and_package_request(prefix, program, tmp_path):

@@ -1,4 +1,5 @@
 """Running Windows programs under Wine and looking at them as a user would."""
+import json
 import os
 import re
 import signal
@@ -120,6 +121,24 @@ class WinePrefix:
             time.sleep(0.1)
         raise TimeoutError(f"{pattern!r} not in run log:\n{self.run_log()}")
 
+    def run_until_closed(self, exe, *args, env=None, while_shown=None):
+        """Starts exe, waits for its window, runs while_shown(), closes the window with Escape as
+        a user would and waits for the program to end. Returns the run log of the start."""
+        process = subprocess.Popen(["wine", str(exe), *map(str, args)], env=env or self.env(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = self.display.wait_window(re.escape(Path(exe).name))  # xdotool takes a pattern
+            text = self.wait_log(r"create main")
+            if while_shown:
+                while_shown()
+            self.display.xdotool("windowfocus", "--sync", window, check=False)
+            self.display.xdotool("key", "Escape", check=False)
+            process.wait(timeout=20)
+        finally:
+            if process.poll() is None:
+                process.kill()
+        return text
+
 
 LINE = re.compile(r"^(\d\d)-(\d\d)\t(\d\d):(\d\d):(\d\d)\.(\d{3})\t(\d{4,})\t([^\t]+)\t\((\d+)\):(.*)$")
 
@@ -136,7 +155,6 @@ class Servers:
         self.env, self.workdir = env, Path(workdir)
 
     def recorded(self, path=None):
-        import json
         log = self.workdir / "recorded.jsonl"
         records = [json.loads(line) for line in log.read_text().splitlines()] if log.exists() else []
         return [r for r in records if path is None or r["path"] == path]

@@ -9,6 +9,7 @@
 
 #include "net/CHttpDownloader.h"
 #include "tests/support/TestServers.h"
+#include "utility/log/Log.h"
 
 using namespace testservers;
 
@@ -26,6 +27,15 @@ struct Progress : utility::CHttpDownloader::IHttpDownloadSink {
 
 class WinInetDownload : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        if (!address("DIR").empty()) common::openRunLog(wide(dir() + "wininet-run.log"));
+    }
+    // Whether the run log shows text within a few seconds (its writer has its own thread).
+    static bool logShows(const std::string& text) {
+        for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000; ::Sleep(50))
+            if (readFile(dir() + "wininet-run.log").find(text) != std::string::npos) return true;
+        return false;
+    }
     void SetUp() override {
         if (address("HTTPS").empty()) GTEST_SKIP() << "needs tests/servers/run-with-servers.sh";
         target = dir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
@@ -82,6 +92,7 @@ TEST_F(WinInetDownload, RefusedStatusCreatesNoFileAndLeavesAnOldOneAlone) {
         SCOPED_TRACE(status);
         EXPECT_FALSE(downloader.download(url("HTTPS", std::string("size=10&status=") + status), wide(target), nullptr));
         EXPECT_FALSE(exists());
+        EXPECT_TRUE(logShows(std::string("):onHttpErro status = ") + status));
     }
 }
 
@@ -117,6 +128,7 @@ TEST_F(WinInetDownload, StopFromAnotherThreadEndsTheTransferAndTheNextRunsNormal
         EXPECT_LT(::GetTickCount() - started, 15000u);
         EXPECT_LT(progress.received.load(), 20000000);
     }
+    EXPECT_TRUE(logShows("utility::CHttpClient::_httpRecv\t(") && logShows("):recv stop"));
     Progress progress;
     EXPECT_TRUE(downloader.download(url("HTTPS", "size=100000"), wide(target), &progress));
     EXPECT_EQ(readFile(target), pattern(100000));

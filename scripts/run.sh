@@ -24,7 +24,9 @@ trap cleanup EXIT
 
 exe=build/win32/bin/downloader.exe
 echo "downloader.exe: $(stat -c %s "$exe") bytes"
-wine "$exe" &
+# The run itself uses the same objects built with every host on localhost (the e2e variant): the
+# release build would send its start events to the production analytics hosts.
+wine build/win32/bin/e2e/downloader.exe &
 pid=$!
 window=
 for _ in $(seq 1 200); do

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/bootstrap.sh
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$(nproc)" --target downloader add-root-cert
+cmake --build --preset win32 -j "$(nproc)" --target downloader downloader_e2e add-root-cert
 scripts/wine-prefix.sh build/win32
 
 work=$(mktemp -d /tmp/korvel-run-XXXXXX)

@@ -37,6 +37,7 @@ import base64
 import hashlib
 import json
 import os
+import shutil
 import socket
 import ssl
 import subprocess
@@ -269,8 +270,11 @@ def main():
         finally:
             return 0
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
-    result = subprocess.run(command, env={**os.environ, **env})
-    return result.returncode
+    try:
+        return subprocess.run(command, env={**os.environ, **env}).returncode
+    finally:
+        if not args.workdir:
+            shutil.rmtree(workdir, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -33,6 +33,7 @@ bool DownloaderModel::popupExistPwnd() {
 }
 
 void DownloaderModel::uninit() {
+    _stopDownload();
     instanceMutex_.reset();
     measurement_.disable();
     if (UiDispatcher* dispatcher = UiDispatcher::instance()) dispatcher->cancel(postOwner());

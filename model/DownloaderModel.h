@@ -3,7 +3,11 @@
 // destroyed at shutdown (by the main window's destruction, and once more by DownloadImpl).
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +15,9 @@
 #include "model/LanguageTable.h"
 #include "model/LaunchParameters.h"
 #include "report/MeasurementClient.h"
+#include "app/threads/UiDispatcher.h"
+#include "app/threads/WorkerThread.h"
+#include "net/CHttpDownloader.h"
 #include "utility/handle/UniqueHandle.h"
 
 // Name of the single-instance mutex and window class of the window-message endpoint.
@@ -18,7 +25,7 @@ constexpr const wchar_t* kSingleInstanceKey = L"{2266E930-7040-4A6B-B7C8-E446637
 // Posted by a second instance to the first's endpoint: bring the main window to the front.
 constexpr UINT kBringToFrontMessage = 11123;
 
-class DownloaderModel {
+class DownloaderModel : public utility::CHttpDownloader::IHttpDownloadSink {
 public:
     // The process's model, created on first use. UI thread only.
     static DownloaderModel* instance();
@@ -74,13 +81,48 @@ public:
     const std::vector<PackageRequest>& packageRequests() const { return packageRequests_; }
     std::optional<std::wstring> bundleText(const std::wstring& id) const;
 
+    // Package download (model/download). UI thread: starts the download worker once per process;
+    // without a package URL yet, waits for it on the player URL timer first.
+    void startDownloadPlayer();
+    // WinINet progress, on the download worker; throttled to one UI-thread report a second.
+    bool onDownloadProgress(const char* data, int length, int64_t received, int64_t total) override;
+    // GetTickCount when the download worker began its transfer (0 before).
+    uint32_t downloadStartTick() const { return downloadStartTick_.load(); }
+
+    // Installation (model/install), on a thread of its own (runDetached): ends the emulator's
+    // processes, runs the package silently, makes the game's shortcut and the data folder, and
+    // posts onInstallFinished.
+    void _threadInsPlayer();
+    // UI thread: starts the installed emulator with parameters, unelevated where possible.
+    void runPlayer(const std::wstring& parameters);
+    // UI thread: starts the game launcher, waits 2 s and minimises the emulator's window.
+    void runGame();
+
+    // Set by the window before the download or the installation; called on the UI thread only.
+    std::function<void(int percent, int received, int total)> onProgress;
+    std::function<void(int percent)> onCurlProgress;
+    std::function<void()> onDownloadSuccess;
+    std::function<void()> onDownloadFail;
+    std::function<void(bool started)> onInstallFinished;
+
 private:
     friend struct DownloaderModelTestAccess;
+
+    // init's last step: the URL worker fixes the package URL.
+    void _startUrlWorker();
+    void _threadGetPlayerUrl();
+    void _onPlayerUrlTimer();
+    void _threadDownloadPlayer();
+    bool _downloadByNet(const std::wstring& path);
+    std::wstring _playerUrl() const;
+    // Teardown of the download: timer killed, workers stopped (1000 ms each), WinINet stopped.
+    void _stopDownload();
 
     // Reuses an earlier installation's folder, else proposes one on the best drive.
     void _calcInstallPath();
 
     DownloaderModel() = default;
+    virtual ~DownloaderModel() = default;
     DownloaderModel(const DownloaderModel&) = delete;
     DownloaderModel& operator=(const DownloaderModel&) = delete;
 
@@ -98,4 +140,15 @@ private:
     std::vector<PackageRequest> packageRequests_;
     std::map<std::wstring, std::wstring> bundle_;
     MeasurementClient measurement_;
+
+    mutable std::mutex playerUrlLock_;
+    std::wstring playerUrl_;
+    WorkerThread urlWorker_;
+    WorkerThread downloadWorker_;
+    UiTimer playerUrlTimer_;
+    utility::CHttpDownloader httpDownloader_;
+    // The install folder as it was when the download was started.
+    std::wstring downloadFolder_;
+    uint32_t lastProgressTick_ = 0;
+    std::atomic<uint32_t> downloadStartTick_{0};
 };

@@ -87,5 +87,5 @@ void DownloaderModel::init(const wchar_t* commandLine) {
     reporter.setCollectionHost(config.getCollectionHost());
     reporter.init(openId_, measurement_.clientId(), region_);
 
-    // The URL worker starts here, once it exists.
+    _startUrlWorker();
 }

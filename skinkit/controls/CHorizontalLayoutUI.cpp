@@ -6,7 +6,7 @@ namespace SkinKit {
 
 void CHorizontalLayoutUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     if (name == L"sepwidth") {
-        m_sepWidth = parseCoordinate(value);
+        m_sepWidth = parseInt(value);
     } else if (name == L"sepimm") {
         m_sepImm = parseBool(value);
     } else {

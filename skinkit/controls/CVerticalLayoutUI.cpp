@@ -6,7 +6,7 @@ namespace SkinKit {
 
 void CVerticalLayoutUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     if (name == L"sepheight") {
-        m_sepHeight = parseCoordinate(value);
+        m_sepHeight = parseInt(value);
     } else if (name == L"sepimm") {
         m_sepImm = parseBool(value);
     } else {

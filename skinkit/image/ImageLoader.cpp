@@ -4,20 +4,6 @@
 #include "skinkit/platform/ProgramResources.h"
 #include "skinkit/resource/SkinFiles.h"
 
-#include <cstdlib>
-
-namespace {
-// Skin images are small; a header that claims a huge picture or stream is refused before any
-// memory is taken for it.
-constexpr size_t kMaxDecodeAllocation = 256u << 20;
-constexpr long long kMaxImagePixels = 1LL << 22;
-void* decodeMalloc(size_t size) { return size > kMaxDecodeAllocation ? nullptr : std::malloc(size); }
-void* decodeRealloc(void* p, size_t size) { return size > kMaxDecodeAllocation ? nullptr : std::realloc(p, size); }
-}  // namespace
-
-#define STBI_MALLOC(size) decodeMalloc(size)
-#define STBI_REALLOC(p, size) decodeRealloc(p, size)
-#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS (1 << 14)
@@ -57,12 +43,6 @@ void convertRgbaPixels(const uint8_t* rgba, ImageEntry& entry, uint32_t mask) {
 ImageEntryPtr decodeImage(const uint8_t* bytes, size_t size, uint32_t mask) {
     if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) return nullptr;
     int width = 0, height = 0, channels = 0;
-    // A window's images are at most a few hundred pixels a side; a header claiming more than
-    // four million pixels is refused before decoding.
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
-        static_cast<long long>(width) * height > kMaxImagePixels) {
-        return nullptr;
-    }
     stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
     if (rgba == nullptr) return nullptr;
     auto entry = std::make_unique<ImageEntry>();

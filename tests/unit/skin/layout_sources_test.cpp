@@ -316,7 +316,8 @@ TEST(LayoutSources, EveryNamedImageIsInThePackedArchiveAndDecodes) {
 
 TEST(LayoutSources, TextsAndTooltipsNameKeysOfTheLanguageTable) {
     std::set<std::wstring> keys;
-    for (const auto& [key, texts] : skintest::languageTexts()) keys.insert(utility::fromUtf8(key));
+    auto lines = skintest::splitCrLf(skintest::readSkinSource("multi_language.tsv"));
+    for (size_t i = 2; i < lines.size(); ++i) keys.insert(utility::fromUtf8(skintest::splitTabs(lines[i])[1]));
     ASSERT_EQ(keys.size(), 62u);
     for (const auto& file : kLayouts)
         for (const auto& [name, value] : allAttributes(file))

@@ -1,0 +1,97 @@
+// Silent installation of the downloaded package, the game's shortcut, and the starts of the
+// emulator and the game at the end of the run.
+#include "model/install/Installation.h"
+
+#include <objbase.h>
+
+#include "app/threads/UiDispatcher.h"
+#include "model/ConfigImp.h"
+#include "model/DownloaderModel.h"
+#include "model/install/InstallerText.h"
+#include "model/install/ShellToken.h"
+#include "report/KVReporter.h"
+#include "utility/disk/DiskSurvey.h"
+#include "utility/file/FileOps.h"
+#include "utility/log/Log.h"
+#include "utility/process/Process.h"
+
+void killEmulatorProcesses() {
+    const auto running = processSnapshot();
+    for (const wchar_t* name : install::kEmulatorProcessNames) {
+        if (running.count(name) == 0) continue;
+        utility::process::execute(L"taskkill", install::taskkillParameters(name), false, 2000);
+    }
+}
+
+bool runInstaller(const std::wstring& installerFile, const std::wstring& parameters, uint32_t downloadStartTick) {
+    utility::UniqueHandle process = utility::process::create(installerFile, parameters, true);
+    if (!process) {
+        KVReporter::instance().report(L"install_fail");
+        return false;
+    }
+    if (::WaitForSingleObject(process.get(), kInstallerWaitMs) == WAIT_OBJECT_0) {
+        KVReporter::instance().report(L"install_success");
+        const int duration = static_cast<int>(::GetTickCount() - downloadStartTick);
+        KVReporter::instance().report(L"downloader_full_duration", [duration](rapidjson::Value& properties,
+                                                                   rapidjson::Document::AllocatorType& allocator) {
+            properties.AddMember("duration", duration, allocator);
+        });
+    } else {
+        KVReporter::instance().report(L"install_fail");
+    }
+    return true;
+}
+
+void createGameShortcut() {
+    const install::GameShortcut s = install::gameShortcut(DownloaderModel::instance()->installDir());
+    helper::disk::createShortcut(s.name, s.iconPath, s.workingFolder, s.target, s.arguments);
+}
+
+void DownloaderModel::_threadInsPlayer() {
+    const std::wstring folder = installDir_;
+    const std::wstring parameters = install::installerParameters(openId_, region_, folder, googleId_);
+    writeLog("DownloaderModel::_threadInsPlayer", __LINE__, L"install player param: %s", parameters.c_str());
+    const std::wstring installer = ConfigImp::instance().getInstallerPath(folder);
+    killEmulatorProcesses();
+    if (!utility::ufile::pathExists(installer)) report(L"download_installPlayerNotExit", openId_ + L"_1");
+    const bool started = runInstaller(installer, parameters, downloadStartTick_.load());
+
+    // The shell-link objects need COM on this thread.
+    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    createGameShortcut();
+    if (SUCCEEDED(com)) ::CoUninitialize();
+
+    utility::ufile::makeDir(install::dataFolderOf(folder));
+    UiDispatcher::instance()->post(postOwner(), [this, started] {
+        if (onInstallFinished) onInstallFinished(started);
+    });
+}
+
+void DownloaderModel::runPlayer(const std::wstring& parameters) {
+    const std::wstring player = installDir_ + L"\\zqplayer.exe";
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof(version);
+    ::GetVersionExW(&version);
+    // Without an elevated installer's rights where the shell's token can be had (6.2 and later:
+    // the manifest declares no compatibility, so later systems report 6.2 too).
+    if (version.dwMajorVersion >= 6 && version.dwMinorVersion >= 2) {
+        writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin");
+        if (startWithShellToken(player, parameters) == 0) return;
+        writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin error %d", ::GetLastError());
+    }
+    utility::process::shell(player, parameters, true, false);
+}
+
+void DownloaderModel::runGame() {
+    utility::process::shell(installDir_ + L"\\qsarena.exe", install::kGameStartParameters, true, false);
+    ::Sleep(2000);
+    if (HWND player = ::FindWindowExW(nullptr, nullptr, install::kPlayerWindowClass, nullptr)) {
+        writeLog("DownloaderModel::runGame", __LINE__, L"has player hwnd");
+        ::ShowWindow(player, SW_MINIMIZE);
+    }
+}
+
+void startPlayerWithPackage() {
+    DownloaderModel* model = DownloaderModel::instance();
+    model->runPlayer(install::playerPackageParameters(model->package()));
+}

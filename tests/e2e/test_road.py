@@ -248,6 +248,9 @@ def test_installation_faults(road, prefix):
     assert [line.split("param = ")[1] for line in kills] == ["[/F /IM zqplayer.exe /T], show = 0"]
     assert log.index("filename = [taskkill]") < log.index("Korvel.exe], param = [-silence")
     assert [c["started"] for c in callbacks(calls, "installFinished")] == [True]
+    # A plain file name: the region of the display language, no Google id.
+    installs = [c for c in standin_calls(unix) if c["program"] == "installer" and "event" not in c]
+    assert [c["args"] for c in installs] == [f'-silence -downloader -openid=166 -language=en -path="{folder}"']
 
     # A missing package: the measurement event, "install_fail", and still the shortcut.
     unix, folder = road.folder("missing")
@@ -270,3 +273,37 @@ def test_an_installer_that_outlives_three_minutes_fails_but_the_road_goes_on(roa
     assert time.monotonic() - started >= 180
     assert callbacks(calls, "installFinished")[0]["started"] is True
     assert collection_events(requests) == ["install_fail"]
+
+
+@pytest.mark.parametrize("shell_running", [True, False])
+def test_emulator_starts_unelevated_with_the_shells_token_on_newer_systems(road, prefix, shell_running):
+    # The driver alone reports Windows 8 (6.2), as later systems do to a program without
+    # compatibility entries in its manifest.
+    key = r"HKCU\Software\Wine\AppDefaults\road_driver.exe"
+    subprocess.run(["wine", "reg", "add", key, "/v", "Version", "/d", "win8", "/f"], env=prefix.env(),
+                   capture_output=True, timeout=30, check=True)
+    shell = None
+    try:
+        if shell_running:  # the signed-in user's shell, Wine's explorer in the Windows folder
+            shell = prefix.start("C:\\windows\\explorer.exe")
+            time.sleep(2)
+        unix, folder = road.folder("token")
+        unix.mkdir(parents=True)
+        for name in ("zqplayer.exe", "qsarena.exe"):
+            shutil.copy(road.build_dir / "standins" / name, unix / name)
+        prefix.reset_run_log()
+        road.drive(folder, steps="starts")
+    finally:
+        subprocess.run(["wine", "reg", "delete", key, "/f"], env=prefix.env(), capture_output=True, timeout=30)
+        if shell:  # only this one: Wine's desktop runs an explorer of its own
+            shell.kill()
+            shell.wait(timeout=30)
+    log = prefix.run_log()
+    assert "runPlayer no amdin" in log
+    # Without a shell process the emulator is started through the shell's "runas" instead.
+    assert ("runPlayer no amdin error" in log) is not shell_running
+    assert (f"shell filename = [{folder}\\zqplayer.exe]" in log) is not shell_running
+    calls = standin_calls(unix)
+    assert [c["args"] for c in calls if c["program"] == "zqplayer.exe" and c.get("event") == "start"] == [
+        "downloadpackage=com.qsarena.pcemu|package=com.qsarena.pcemu"]
+    assert [c["args"] for c in calls if c["program"] == "qsarena.exe"] == ["from=kvinstall"]

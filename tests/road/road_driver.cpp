@@ -4,7 +4,8 @@
 // line reaches the model's init unchanged:
 //   KORVEL_ROAD_RECORD       file the callbacks are appended to (required)
 //   KORVEL_ROAD_INSTALL_DIR  install folder, as the path page would set it
-//   KORVEL_ROAD_STEPS        "full" (default), "download", "install", or "teardown=<ms>"
+//   KORVEL_ROAD_STEPS        "full" (default), "download", "install", "starts" (the end of a
+//                            run only) or "teardown=<ms>"
 //                            (the model is torn down that long after the download started)
 //   KORVEL_ROAD_START_TWICE  "1": the install action runs twice
 #include <winsock2.h>
@@ -143,7 +144,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     };
 
     const std::wstring steps = env(L"KORVEL_ROAD_STEPS").empty() ? L"full" : env(L"KORVEL_ROAD_STEPS");
-    if (steps == L"install") {
+    if (steps == L"starts") {
+        startPlayerWithPackage();
+        ::Sleep(3000);
+        model->runGame();
+    } else if (steps == L"install") {
         runDetached([model] { model->_threadInsPlayer(); });
         pumpUntil([&] { return installFinished; }, 300000);
         recordShortcut();

@@ -207,6 +207,19 @@ def test_second_start_starts_no_second_download(road):
     assert len(road.server.requests) == 1
 
 
+def test_without_a_package_url_the_fourth_tick_takes_the_default_one(road, prefix):
+    unix, folder = road.folder("defaulturl")
+    prefix.reset_run_log()
+    calls, requests = road.drive(folder, steps="download", KORVEL_ROAD_NO_URL="1")
+    assert callbacks(calls, "downloadSuccess")
+    assert [r["path"] for r in road.server.requests] == ["/download/package/Korvel9.0.exe"]
+    assert measurement_events(requests) == [("download_defaultUrl", "166")]
+    assert "start downloader. bug getting player url" in prefix.run_log()
+    # Three ticks of waiting, the download on the fourth.
+    waited = callbacks(calls, "downloadSuccess")[0]["tick"] - calls[0]["tick"]
+    assert 3900 <= waited < 15000
+
+
 def test_a_package_that_cannot_be_moved_into_place_is_a_failed_download(road, prefix):
     # A folder of the package's name stands where the package goes: the temporary file arrives
     # but cannot replace it, and libcurl cannot write there either.

@@ -8,6 +8,8 @@
 //                            run only) or "teardown=<ms>"
 //                            (the model is torn down that long after the download started)
 //   KORVEL_ROAD_START_TWICE  "1": the install action runs twice
+//   KORVEL_ROAD_NO_URL       "1": the URL worker's result is taken back before the download
+//                            starts, as if it had found no URL
 #include <winsock2.h>
 #include <windows.h>
 #include <objbase.h>
@@ -103,6 +105,14 @@ void recordShortcut() {
 
 }  // namespace
 
+struct DownloaderModelTestAccess {
+    static void forgetPlayerUrl(DownloaderModel& model) {
+        model.urlWorker_.stop(INFINITE);
+        std::lock_guard<std::mutex> hold(model.playerUrlLock_);
+        model.playerUrl_.clear();
+    }
+};
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     ::CoInitialize(nullptr);
     WSADATA wsa;
@@ -153,6 +163,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
         pumpUntil([&] { return installFinished; }, 300000);
         recordShortcut();
     } else {
+        if (env(L"KORVEL_ROAD_NO_URL") == L"1") DownloaderModelTestAccess::forgetPlayerUrl(*model);
         model->startDownloadPlayer();
         if (env(L"KORVEL_ROAD_START_TWICE") == L"1") model->startDownloadPlayer();
         if (steps.rfind(L"teardown=", 0) == 0) {

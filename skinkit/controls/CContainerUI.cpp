@@ -1,5 +1,6 @@
 #include "skinkit/controls/CContainerUI.h"
 
+#include "skinkit/controls/StackLayout.h"
 #include "skinkit/render/IRender.h"
 
 #include <algorithm>
@@ -115,16 +116,7 @@ CControlUI* CContainerUI::findByName(std::wstring_view name) {
     return nullptr;
 }
 
-void CContainerUI::paint(IRender& render, const Rect& paintRect) {
-    if (!m_visible) return;
-    Rect clip{std::max(paintRect.left, m_rect.left), std::max(paintRect.top, m_rect.top),
-              std::min(paintRect.right, m_rect.right), std::min(paintRect.bottom, m_rect.bottom)};
-    if (clip.empty()) return;
-    paintBkColor(render);
-    paintBkImage(render, clip);
-    paintStatusImage(render, clip);
-    paintText(render);
-    paintBorder(render);
+void CContainerUI::paintChildren(IRender& render, const Rect& clip) {
     Rect inner = innerRect();
     Rect childClip{std::max(clip.left, inner.left), std::max(clip.top, inner.top), std::min(clip.right, inner.right),
                    std::min(clip.bottom, inner.bottom)};
@@ -138,7 +130,45 @@ void CContainerUI::paint(IRender& render, const Rect& paintRect) {
         child.paint(render, cut);
         render.popClip();
     }
-    if (m_cover) m_cover->paint(render, clip);
+}
+
+void CContainerUI::stackChildren(bool vertical) {
+    const Rect inner = innerRect();
+    std::vector<CControlUI*> stacked;
+    std::vector<StackItem> items;
+    for (auto& item : m_items) {
+        CControlUI& child = *item;
+        if (!child.isVisible()) continue;
+        if (child.isFloat()) {
+            placeFloat(child);
+            continue;
+        }
+        const Rect& p = child.padding();
+        if (vertical) {
+            items.push_back(StackItem{child.fixedHeight(), child.minHeight(), child.maxHeight(), child.fixedWidth(),
+                                      child.minWidth(), child.maxWidth(), p.top, p.bottom, p.left, p.right});
+        } else {
+            items.push_back(StackItem{child.fixedWidth(), child.minWidth(), child.maxWidth(), child.fixedHeight(),
+                                      child.minHeight(), child.maxHeight(), p.left, p.right, p.top, p.bottom});
+        }
+        stacked.push_back(&child);
+    }
+    // A vertical stack aligns across by "childalign", a horizontal one by "childvalign".
+    Align across = vertical ? m_childAlign : m_childVAlign;
+    StackAlign align = across == Align::Center ? StackAlign::Center
+                       : across == Align::End  ? StackAlign::End
+                                               : StackAlign::Start;
+    std::vector<StackSlot> slots =
+        vertical ? stackItems(items, inner.top, inner.height(), inner.left, inner.width(), m_childPadding, align)
+                 : stackItems(items, inner.left, inner.width(), inner.top, inner.height(), m_childPadding, align);
+    for (size_t i = 0; i < stacked.size(); ++i) {
+        const StackSlot& s = slots[i];
+        if (vertical) {
+            stacked[i]->setPos(Rect{s.crossStart, s.mainStart, s.crossStart + s.crossSize, s.mainStart + s.mainSize});
+        } else {
+            stacked[i]->setPos(Rect{s.mainStart, s.crossStart, s.mainStart + s.mainSize, s.crossStart + s.crossSize});
+        }
+    }
 }
 
 }  // namespace SkinKit

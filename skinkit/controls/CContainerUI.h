@@ -32,9 +32,12 @@ public:
 
     void setPos(const Rect& rect) override;
     CControlUI* findByName(std::wstring_view name) override;
-    void paint(IRender& render, const Rect& paintRect) override;
 
 protected:
+    void paintChildren(IRender& render, const Rect& clip) override;
+    // Lays the visible children out one after another, top to bottom or left to right, and
+    // the floating ones by their own position.
+    void stackChildren(bool vertical);
     // The rectangle less the inset.
     Rect innerRect() const;
     // Places a floating child by its fixed position and size relative to the container's

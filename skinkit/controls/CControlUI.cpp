@@ -190,6 +190,7 @@ void CControlUI::paint(IRender& render, const Rect& paintRect) {
     paintStatusImage(render, clip);
     paintText(render);
     paintBorder(render);
+    paintChildren(render, clip);
     if (m_cover) m_cover->paint(render, clip);
 }
 

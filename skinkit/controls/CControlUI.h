@@ -109,6 +109,8 @@ protected:
     virtual void paintStatusImage(IRender& render, const Rect& paintRect) {}
     virtual void paintText(IRender& render) {}
     virtual void paintBorder(IRender& render);
+    // Containers draw their children here, between the border and the cover.
+    virtual void paintChildren(IRender& render, const Rect& clip) {}
 
     // Draws one image description over the control; false when its image cannot be found.
     bool drawImage(IRender& render, const Rect& paintRect, ImageDrawSpec& spec, int stripIndex = -1);

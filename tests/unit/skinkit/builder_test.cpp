@@ -7,6 +7,8 @@
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/theme/Theme.h"
 
+#include "TestSkin.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,14 +16,6 @@
 using namespace SkinKit;
 
 namespace {
-
-std::wstring testSkinFolder() {
-#ifdef _WIN32
-    return L"Z:" KORVEL_TEST_SKIN_DIR_W;
-#else
-    return KORVEL_TEST_SKIN_DIR_W;
-#endif
-}
 
 struct Built {
     CManagerUI manager;

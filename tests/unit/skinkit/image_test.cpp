@@ -7,20 +7,15 @@
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/image/ImageEntry.h"
 #include "skinkit/resource/SkinFiles.h"
+#include "skinkit/theme/Theme.h"
+
+#include "TestSkin.h"
 
 #include <gtest/gtest.h>
 
 using namespace SkinKit;
 
 namespace {
-
-std::wstring testSkinFolder() {
-#ifdef _WIN32
-    return L"Z:" KORVEL_TEST_SKIN_DIR_W;
-#else
-    return KORVEL_TEST_SKIN_DIR_W;
-#endif
-}
 
 class ImageTest : public ::testing::Test {
 protected:
@@ -151,6 +146,28 @@ TEST_F(ImageTest, ControlsDrawTheirImagesAsDescribed) {
     EXPECT_EQ(nine.image->pixels[6 * 12 + 6], 0u);  // the masked magenta centre pixel
     EXPECT_EQ(render.images[1].dest, (Rect{2, 43, 60, 50}));
     EXPECT_EQ(render.fills.size(), 1u);  // the missing image draws nothing, its colour still does
+}
+
+TEST_F(ImageTest, EnlargedTwinsAreUsedOnlyWhileTheSwitchIsOn) {
+    const wchar_t* markup = LR"(<Window><VerticalLayout>
+        <Control height="10" bkimage="alpha_red.png" bkEnlargeimage="nine.png"/>
+        <Button height="10" normalimage="alpha_red.png" normalEnlargeImage="nine.png"/>
+        <Control height="10" bkEnlargeimage="nine.png"/>
+      </VerticalLayout></Window>)";
+    for (bool enlarged : {false, true}) {
+        setEnlargedImagesForTests(enlarged);
+        CManagerUI manager;
+        CLayoutBuilder builder;
+        CControlUI* root = builder.create(markup, L"", nullptr, &manager);
+        ASSERT_NE(root, nullptr);
+        manager.attachRoot(root);
+        manager.layout(40, 30);
+        RecordingRender render;
+        root->paint(render, Rect{0, 0, 40, 30});
+        ASSERT_EQ(render.images.size(), enlarged ? 3u : 2u) << enlarged;
+        for (const ImageDraw& draw : render.images) EXPECT_EQ(draw.image->width, enlarged ? 12 : 3) << enlarged;
+    }
+    setEnlargedImagesForTests(false);
 }
 
 TEST_F(ImageTest, LanguageKeysAreDrawnTranslatedButReadAsTheKey) {

@@ -2,8 +2,11 @@
 #include "skinkit/builder/CLayoutBuilder.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
 #include "skinkit/resource/SkinFiles.h"
+
+#include "TestSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ namespace {
 
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override { setSkinFolder(L"Z:" KORVEL_TEST_SKIN_DIR_W); }
+    void SetUp() override { setSkinFolder(testSkinFolder()); }
     void TearDown() override { setSkinFolder(L""); }
 
     // Builds markup and paints it at its window size.
@@ -92,6 +95,24 @@ TEST_F(RenderTest, BordersAndGradients) {
     EXPECT_EQ(at(20, 20), 0xFF000000u);  // gradient top
     EXPECT_EQ(at(20, 39), 0xFFFFFFFFu);  // gradient bottom
     EXPECT_GT(at(20, 30) & 0xFF, 0x60u);
+}
+
+TEST_F(RenderTest, ALayeredWindowShowsThePaintedBitmap) {
+    render(LR"(<Window size="60,40" layeredimage="file='alpha_red.png' mask='#FFFF00FF'">
+        <Label text="Korvel" textcolor="#FFFFFFFF"/></Window>)");
+    EXPECT_TRUE(manager_.settings().layered);
+    EXPECT_EQ(at(30, 20) >> 24, 0u);  // the masked third of the background image
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"SkinKitLayeredTest";
+    RegisterClassW(&wc);
+    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"layered", WS_POPUP, 10, 10, 60, 40, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(updateLayeredWindow(window, target_, 255)) << GetLastError();
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED);
+    DestroyWindow(window);
 }
 
 }  // namespace

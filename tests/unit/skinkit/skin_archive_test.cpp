@@ -101,6 +101,10 @@ TEST_F(SkinFolderTest, FolderFilesWinOverTheArchiveExceptEmptyOnes) {
     // A name that differs from the archive entry only by case is found on disk.
     EXPECT_EQ(text(SkinKit::readSkinFile(L"common\\Button_States.png")), "disk");
     EXPECT_TRUE(SkinKit::readSkinFile(L"missing.png").empty());
+#ifdef _WIN32
+    // A name with a drive is read from disk as given, skin folder or not.
+    EXPECT_EQ(text(SkinKit::readSkinFile((folder_ / "mainframe.xml").wstring())), "<Window/>");
+#endif
 }
 
 TEST_F(SkinFolderTest, WithoutAFolderOnlyTheArchiveIsAsked) {

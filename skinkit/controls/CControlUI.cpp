@@ -11,7 +11,9 @@
 namespace SkinKit {
 
 CControlUI::CControlUI() = default;
-CControlUI::~CControlUI() = default;
+CControlUI::~CControlUI() {
+    if (m_manager) m_manager->notifications().forgetSender(this);
+}
 
 void CControlUI::setManager(CManagerUI* manager, CControlUI* parent) {
     m_manager = manager;

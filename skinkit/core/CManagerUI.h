@@ -6,6 +6,7 @@
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/image/ImageEntry.h"
+#include "skinkit/notify/NotifyCenter.h"
 
 #include <map>
 #include <memory>
@@ -83,6 +84,15 @@ public:
     // Lays the tree out over the client area (0, 0, width, height).
     void layout(int width, int height);
 
+    // ---- notifications: to every notifier in registration order, now or through the queue
+    void sendNotify(CControlUI* sender, std::wstring_view type, intptr_t wParam = 0, intptr_t lParam = 0,
+                    bool async = false) {
+        m_notify.send(sender, type, wParam, lParam, async);
+    }
+    bool addNotifier(INotifyUI* notifier) { return m_notify.addNotifier(notifier); }
+    bool removeNotifier(INotifyUI* notifier) { return m_notify.removeNotifier(notifier); }
+    NotifyCenter& notifications() { return m_notify; }
+
 private:
     WindowSettings m_settings;
     std::map<std::wstring, std::wstring, std::less<>> m_customWindowAttributes;
@@ -91,6 +101,7 @@ private:
     std::map<int, std::unique_ptr<FontInfo>> m_fonts;
     int m_defaultFontId = -1;
     std::map<std::wstring, std::wstring, std::less<>> m_defaults;
+    NotifyCenter m_notify;  // before the tree: dying controls still reach it
     std::unique_ptr<CControlUI> m_root;
 };
 

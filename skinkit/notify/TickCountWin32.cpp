@@ -1,0 +1,9 @@
+#include "skinkit/notify/NotifyMsg.h"
+
+#include <windows.h>
+
+namespace SkinKit {
+
+uint32_t notifyTickCount() { return GetTickCount(); }
+
+}  // namespace SkinKit

@@ -11,10 +11,16 @@ public:
     std::wstring_view getClass() const override { return L"Button"; }
     void setAttribute(std::wstring_view name, std::wstring_view value) override;
 
-    enum State : unsigned { kHot = 1, kPushed = 2, kFocused = 4 };
+    enum State : unsigned { kHot = 1, kPushed = 2, kFocused = 4, kCaptureLost = 8 };
     unsigned state() const { return m_state; }
     void setState(unsigned state) { m_state = state; }
     bool showsHandCursor() const { return m_showCursor; }
+
+    // Hot on hover, pushed while the left button is held over it; "click" on release inside,
+    // on Space or Return while focused, and on its shortcut.
+    void doEvent(ControlEvent& event) override;
+    bool isFocusable() const override { return true; }
+    bool activate() override;
 
 protected:
     void paintBkColor(IRender& render) override;

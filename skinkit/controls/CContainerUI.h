@@ -32,6 +32,9 @@ public:
 
     void setPos(const Rect& rect) override;
     CControlUI* findByName(std::wstring_view name) override;
+    CControlUI* findControlAt(int x, int y) override;
+    void collectTabStops(std::vector<CControlUI*>& out) override;
+    CControlUI* findByShortcut(wchar_t key) override;
 
 protected:
     void paintChildren(IRender& render, const Rect& clip) override;

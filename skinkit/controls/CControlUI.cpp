@@ -12,7 +12,7 @@ namespace SkinKit {
 
 CControlUI::CControlUI() = default;
 CControlUI::~CControlUI() {
-    if (m_manager) m_manager->notifications().forgetSender(this);
+    if (m_manager) m_manager->controlGone(this);
 }
 
 void CControlUI::setManager(CManagerUI* manager, CControlUI* parent) {

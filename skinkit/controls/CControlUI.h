@@ -5,12 +5,14 @@
 // window layer on top of this class.
 #include "skinkit/attr/AttributeValues.h"
 #include "skinkit/image/ImageDrawSpec.h"
+#include "skinkit/notify/ControlEvent.h"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SkinKit {
 
@@ -102,6 +104,31 @@ public:
 
     // Draws the control where it meets paintRect.
     virtual void paint(IRender& render, const Rect& paintRect);
+
+    // ---- input (the manager calls these on the UI thread)
+    // Handles one input event; the base turns timers into "timer" notifications, passes
+    // mouse and key events it does not want to its parent and ignores the rest.
+    virtual void doEvent(ControlEvent& event);
+    // The topmost visible control under (x, y) that takes the mouse, or null.
+    virtual CControlUI* findControlAt(int x, int y);
+    // Tab stops in tab order (document order), visible and enabled ones only.
+    virtual void collectTabStops(std::vector<CControlUI*>& out);
+    // A control that can hold the keyboard focus.
+    virtual bool isFocusable() const { return false; }
+    // The control whose shortcut is key (upper case), this one or a descendant.
+    virtual CControlUI* findByShortcut(wchar_t key);
+    // The shortcut's action (buttons click); false when the control cannot act now.
+    virtual bool activate();
+    bool isFocused() const;
+    void setFocus();
+    virtual void setEnabled(bool enabled);
+    // Asks the window to repaint the control.
+    void invalidate();
+    bool contains(int x, int y) const {
+        return x >= m_rect.left && x < m_rect.right && y >= m_rect.top && y < m_rect.bottom;
+    }
+    // Visible with every ancestor.
+    bool isShown() const;
 
 protected:
     virtual void paintBkColor(IRender& render);

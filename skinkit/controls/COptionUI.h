@@ -12,7 +12,11 @@ public:
 
     const std::wstring& group() const { return m_group; }
     bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected) { m_selected = selected; }
+    // With notify, "selectchanged" goes out when the state changes (for a grouped option only
+    // when it becomes selected); selecting a grouped option unselects the rest of its group
+    // quietly.
+    virtual void setSelected(bool selected, bool notify = false);
+    bool activate() override;
 
 protected:
     void paintBkColor(IRender& render) override;

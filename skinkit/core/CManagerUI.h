@@ -6,12 +6,15 @@
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/image/ImageEntry.h"
+#include "skinkit/core/ManagerHost.h"
+#include "skinkit/notify/ControlEvent.h"
 #include "skinkit/notify/NotifyCenter.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SkinKit {
 
@@ -92,6 +95,69 @@ public:
     bool addNotifier(INotifyUI* notifier) { return m_notify.addNotifier(notifier); }
     bool removeNotifier(INotifyUI* notifier) { return m_notify.removeNotifier(notifier); }
     NotifyCenter& notifications() { return m_notify; }
+
+    // ---- input, in client coordinates (platform-free; the window layer feeds it)
+    void setHost(ManagerHost* host) { m_host = host; }
+    ManagerHost* host() const { return m_host; }
+    CControlUI* findControl(int x, int y) const;
+    CControlUI* focus() const { return m_focus; }
+    // Kill-focus to the old control ("killfocus"), then set-focus ("setfocus") to the new one
+    // when it is this manager's, shown and enabled; null just clears the focus.
+    void setFocus(CControlUI* control);
+    // Moves the focus to the next (or previous) tab stop, wrapping; false when there is none.
+    bool setNextTabControl(bool forward = true);
+    CControlUI* hotControl() const { return m_hot; }
+    CControlUI* pressedControl() const { return m_pressed; }
+    void mouseMove(int x, int y, unsigned keyState);
+    void mouseLeave();
+    void buttonDown(int x, int y, unsigned keyState, bool doubleClick);
+    void buttonUp(int x, int y, unsigned keyState);
+    void rightButtonDown(int x, int y, unsigned keyState);
+    void contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam);
+    // Key events go to the focused control; false when there is none.
+    bool keyDown(wchar_t virtualKey, unsigned keyState);
+    bool charInput(wchar_t ch, unsigned keyState);
+    bool sysKeyDown(wchar_t virtualKey, unsigned keyState);
+    // Alt+key: focuses and activates the control with that shortcut; false when none has it.
+    bool activateShortcut(wchar_t key);
+    void invalidate(const Rect& rect);
+    // A control that leaves (deleted) or is disabled stops being focused, hot or pressed.
+    void controlGone(CControlUI* control);
+    void controlDisabled(CControlUI* control);
+
+    // ---- control timers: native ids are (previous + 1) mod 255
+    bool setTimer(CControlUI* control, unsigned timerId, unsigned elapseMs);
+    bool killTimer(CControlUI* control, unsigned timerId);
+    void killTimers(CControlUI* control);
+    // A native timer fired; false when it is not a control timer of this manager.
+    bool timerFired(unsigned nativeId);
+
+    // ---- pre-message filters and accelerators, in registration order
+    bool addPreMessageFilter(IMessageFilterUI* filter);
+    bool removePreMessageFilter(IMessageFilterUI* filter);
+    bool addTranslateAccelerator(ITranslateAccelerator* accelerator);
+    bool removeTranslateAccelerator(ITranslateAccelerator* accelerator);
+    const std::vector<IMessageFilterUI*>& preMessageFilters() const { return m_preFilters; }
+    const std::vector<ITranslateAccelerator*>& accelerators() const { return m_accelerators; }
+
+private:
+    void sendEvent(CControlUI* control, EventType type, int x, int y, unsigned keyState, wchar_t key = 0,
+                   uintptr_t wParam = 0, intptr_t lParam = 0);
+
+    struct ControlTimer {
+        CControlUI* control;
+        unsigned timerId;
+        unsigned nativeId;
+        bool killed;
+    };
+    ManagerHost* m_host = nullptr;
+    CControlUI* m_focus = nullptr;
+    CControlUI* m_hot = nullptr;
+    CControlUI* m_pressed = nullptr;
+    std::vector<ControlTimer> m_timers;
+    unsigned m_lastNativeTimerId = 0;
+    std::vector<IMessageFilterUI*> m_preFilters;
+    std::vector<ITranslateAccelerator*> m_accelerators;
 
 private:
     WindowSettings m_settings;

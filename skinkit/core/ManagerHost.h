@@ -1,0 +1,33 @@
+#pragma once
+// What the manager's input logic needs from its native window. The Win32 window layer
+// implements it; tests may implement it over nothing.
+#include "skinkit/attr/AttributeValues.h"
+
+namespace SkinKit {
+
+class ManagerHost {
+public:
+    virtual ~ManagerHost() = default;
+    virtual void invalidate(const Rect& rect) = 0;
+    virtual void captureMouse(bool capture) = 0;
+    // The window takes the keyboard focus (the manager skips this for "noactivate").
+    virtual void takeKeyboardFocus() = 0;
+    virtual bool startTimer(unsigned nativeId, unsigned elapseMs) = 0;
+    virtual void stopTimer(unsigned nativeId) = 0;
+};
+
+// Pre-translation hooks of a window (key filters) and accelerator tables.
+class IMessageFilterUI {
+public:
+    virtual ~IMessageFilterUI() = default;
+    virtual intptr_t messageHandler(unsigned message, uintptr_t wParam, intptr_t lParam, bool& handled) = 0;
+};
+
+class ITranslateAccelerator {
+public:
+    virtual ~ITranslateAccelerator() = default;
+    // msg: the native message record; true when the accelerator took it.
+    virtual bool translateAccelerator(const void* msg) = 0;
+};
+
+}  // namespace SkinKit

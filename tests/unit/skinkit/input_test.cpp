@@ -1,0 +1,186 @@
+// The manager's input logic over a real built tree, without a native window.
+#include "skinkit/builder/CLayoutBuilder.h"
+#include "skinkit/controls/CButtonUI.h"
+#include "skinkit/controls/COptionUI.h"
+#include "skinkit/core/CManagerUI.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace SkinKit;
+
+namespace {
+
+struct Host : ManagerHost {
+    int captures = 0, releases = 0, focusTaken = 0;
+    std::vector<std::pair<unsigned, unsigned>> started;
+    std::vector<unsigned> stopped;
+    bool timersWork = true;
+    void invalidate(const Rect&) override {}
+    void captureMouse(bool capture) override { ++(capture ? captures : releases); }
+    void takeKeyboardFocus() override { ++focusTaken; }
+    bool startTimer(unsigned id, unsigned ms) override {
+        if (timersWork) started.emplace_back(id, ms);
+        return timersWork;
+    }
+    void stopTimer(unsigned id) override { stopped.push_back(id); }
+};
+
+struct Log : INotifyUI {
+    std::vector<std::wstring> lines;
+    void notify(NotifyMsg& msg) override {
+        std::wstring line = msg.type + L":" + msg.sender->name();
+        if (msg.wParam || msg.lParam) line += L":" + std::to_wstring(msg.wParam) + L"," + std::to_wstring(msg.lParam);
+        lines.push_back(line);
+    }
+    std::vector<std::wstring> take() { return std::exchange(lines, {}); }
+};
+
+// Two buttons side by side over a label; three options of one group and a check box below.
+const wchar_t* kMarkup =
+    LR"(<Window size="300,200">
+  <VerticalLayout name="root">
+    <HorizontalLayout height="40">
+      <Button name="okbtn" width="100" shortcut="o" />
+      <Label name="caption" width="100" />
+      <Button name="offbtn" width="100" enabled="false" />
+    </HorizontalLayout>
+    <HorizontalLayout height="40">
+      <Option name="a" width="60" group="g" selected="true" />
+      <Option name="b" width="60" group="g" />
+      <Option name="c" width="60" group="g" />
+      <CheckBox name="check" width="60" />
+    </HorizontalLayout>
+    <Control />
+  </VerticalLayout>
+</Window>)";
+
+struct Fixture {
+    Host host;  // outlives the manager: dying controls stop their timers through it
+    Log log;
+    CManagerUI manager;
+    Fixture() {
+        CLayoutBuilder builder;
+        CControlUI* root = builder.create(kMarkup, L"", nullptr, &manager);
+        EXPECT_NE(root, nullptr);
+        manager.attachRoot(root);
+        manager.layout(300, 200);
+        manager.setHost(&host);
+        manager.addNotifier(&log);
+    }
+    void click(int x, int y) {
+        manager.mouseMove(x, y, 0);
+        manager.buttonDown(x, y, 0, false);
+        manager.buttonUp(x, y, 0);
+    }
+    template <typename T>
+    T* find(const wchar_t* name) {
+        return dynamic_cast<T*>(manager.findControl(name));
+    }
+};
+
+}  // namespace
+
+TEST(ManagerInput, ButtonClicksOnceOnReleaseInsideAndShowsItsStates) {
+    Fixture f;
+    auto* ok = f.find<CButtonUI>(L"okbtn");
+    ASSERT_NE(ok, nullptr);
+    f.manager.mouseMove(10, 10, 0);
+    EXPECT_EQ(ok->state() & CButtonUI::kHot, CButtonUI::kHot);
+    f.manager.buttonDown(10, 10, 0, false);
+    EXPECT_TRUE(ok->state() & CButtonUI::kPushed);
+    EXPECT_EQ(f.host.captures, 1);
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"setfocus:okbtn"});
+    f.manager.buttonUp(10, 10, 0);
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"click:okbtn"});
+    EXPECT_FALSE(ok->state() & CButtonUI::kPushed);
+    EXPECT_EQ(f.host.releases, 1);
+
+    // pressed, dragged off and released outside: no click; back over it before release: click
+    f.manager.buttonDown(10, 10, 0, false);
+    f.manager.mouseMove(150, 10, 0);
+    EXPECT_FALSE(ok->state() & CButtonUI::kPushed);
+    f.manager.buttonUp(150, 10, 0);
+    f.manager.buttonDown(10, 10, 0, false);
+    f.manager.mouseMove(150, 10, 0);
+    f.manager.mouseMove(20, 10, 0);
+    EXPECT_TRUE(ok->state() & CButtonUI::kPushed);
+    f.manager.buttonUp(20, 10, 0);
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"click:okbtn"});
+
+    // hovering elsewhere clears hot; a disabled button neither presses nor clicks
+    f.manager.mouseMove(150, 10, 0);
+    EXPECT_FALSE(ok->state() & CButtonUI::kHot);
+    f.click(250, 10);
+    EXPECT_TRUE(f.log.take().empty());
+
+    // keyboard: Space and Return on the focused button, Alt+O as its shortcut
+    f.manager.keyDown(0x20, 0);
+    f.manager.keyDown(0x0D, 0);
+    f.manager.keyDown(L'A', 0);
+    EXPECT_TRUE(f.manager.activateShortcut(L'O'));
+    EXPECT_FALSE(f.manager.activateShortcut(L'Q'));
+    EXPECT_EQ(f.log.take(), (std::vector<std::wstring>{L"click:okbtn", L"click:okbtn", L"click:okbtn"}));
+}
+
+TEST(ManagerInput, OptionGroupSwitchesWithOneSelectChangedAndCheckBoxToggles) {
+    Fixture f;
+    auto* a = f.find<COptionUI>(L"a");
+    auto* b = f.find<COptionUI>(L"b");
+    auto* check = f.find<COptionUI>(L"check");
+    ASSERT_TRUE(a && b && check);
+    EXPECT_TRUE(a->isSelected());
+    f.click(70, 50);  // b
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_EQ(f.log.take(), (std::vector<std::wstring>{L"setfocus:b", L"click:b", L"selectchanged:b"}));
+    f.click(70, 50);  // again: already selected, nothing changes
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"click:b"});
+    f.click(190, 50);
+    f.click(190, 50);
+    EXPECT_FALSE(check->isSelected());
+    EXPECT_EQ(f.log.take(), (std::vector<std::wstring>{L"killfocus:b", L"setfocus:check", L"click:check",
+                                                         L"selectchanged:check", L"click:check",
+                                                         L"selectchanged:check"}));
+}
+
+TEST(ManagerInput, TabWalksTheStopsInOrderAndFocusMovesWithNotifications) {
+    Fixture f;
+    std::vector<std::wstring> order;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(f.manager.setNextTabControl(true));
+        order.push_back(f.manager.focus()->name());
+    }
+    // the disabled button and the label are skipped; the walk wraps
+    EXPECT_EQ(order, (std::vector<std::wstring>{L"okbtn", L"a", L"b", L"c", L"check", L"okbtn"}));
+    ASSERT_TRUE(f.manager.setNextTabControl(false));
+    EXPECT_EQ(f.manager.focus()->name(), L"check");
+    f.log.take();
+    f.manager.setFocus(f.manager.findControl(L"offbtn"));  // disabled: only loses the old focus
+    EXPECT_EQ(f.manager.focus(), nullptr);
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"killfocus:check"});
+}
+
+TEST(ManagerInput, ControlTimersGetNativeIdsAndRestartOnlyWhenKilled) {
+    Fixture f;
+    CControlUI* ok = f.manager.findControl(L"okbtn");
+    CControlUI* a = f.manager.findControl(L"a");
+    EXPECT_TRUE(f.manager.setTimer(ok, 7, 100));
+    EXPECT_FALSE(f.manager.setTimer(ok, 7, 100));  // running
+    EXPECT_TRUE(f.manager.setTimer(a, 7, 50));
+    ASSERT_EQ(f.host.started.size(), 2u);
+    EXPECT_EQ(f.host.started[0].first, 1u);
+    EXPECT_EQ(f.host.started[1].first, 2u);
+    EXPECT_TRUE(f.manager.timerFired(2));
+    EXPECT_FALSE(f.manager.timerFired(9));
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"timer:a:7,0"});
+    EXPECT_TRUE(f.manager.killTimer(ok, 7));
+    EXPECT_FALSE(f.manager.timerFired(1));
+    EXPECT_TRUE(f.manager.setTimer(ok, 7, 30));  // killed: started again with its native id
+    EXPECT_EQ(f.host.started.back().first, 1u);
+    f.host.timersWork = false;
+    EXPECT_FALSE(f.manager.setTimer(ok, 8, 30));
+    EXPECT_TRUE(f.log.take().empty());
+}

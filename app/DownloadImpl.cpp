@@ -60,11 +60,11 @@ void DownloadImpl::showMainFrame() {
         DWORD style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
         if (!modernWindows) style |= WS_SYSMENU | WS_THICKFRAME;
         auto* frame = new CMainFrame();
-        frame->onFinalMessage = [this]() {
+        frame->onEnded = [this]() {
             mainFrame_ = nullptr;
             mainFrameEnded_ = true;
         };
-        if (!frame->create(nullptr, L"", style, 0)) return;  // the frame has deleted itself
+        if (!frame->create(nullptr, L"", style, 0, 0, 0, 0, 0)) return;  // the frame has deleted itself
         mainFrame_ = frame;
         HWND hwnd = frame->hwnd();
         HINSTANCE instance = ::GetModuleHandleW(nullptr);

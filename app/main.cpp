@@ -7,6 +7,7 @@
 #include "app/DownloadImpl.h"
 #include "app/threads/ShutdownWatchdog.h"
 #include "app/threads/UiDispatcher.h"
+#include "skinkit/window/ManagerWindow.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/log/LogFile.h"
@@ -40,6 +41,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
         if (app.entrance(instance, commandLine ? commandLine : L"")) {
             MSG msg;
             while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+                if (SkinKit::ManagerWindow::translateMessage(&msg)) continue;
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
             }

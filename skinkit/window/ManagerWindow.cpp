@@ -1,0 +1,281 @@
+#include "skinkit/window/ManagerWindow.h"
+
+#include "skinkit/controls/CButtonUI.h"
+#include "skinkit/controls/CControlUI.h"
+#include "skinkit/render/OffscreenRender.h"
+
+#include <windowsx.h>
+#include <imm.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace SkinKit {
+
+namespace {
+
+std::vector<ManagerWindow*>& managers() {
+    static std::vector<ManagerWindow*> list;
+    return list;
+}
+
+unsigned keyState() {
+    unsigned state = 0;
+    if (::GetKeyState(VK_SHIFT) < 0) state |= kKeyShift;
+    if (::GetKeyState(VK_CONTROL) < 0) state |= kKeyControl;
+    if (::GetKeyState(VK_MENU) < 0) state |= kKeyAlt;
+    return state;
+}
+
+}  // namespace
+
+ManagerWindow::~ManagerWindow() { detach(); }
+
+void ManagerWindow::attach(HWND hwnd) {
+    m_hwnd = hwnd;
+    m_manager.setHost(this);
+    m_manager.notifications().setPoster([this] {
+        return m_hwnd && ::PostMessageW(m_hwnd, kAsyncNotifyMessage, 0, 0) != FALSE;
+    });
+    managers().push_back(this);
+}
+
+void ManagerWindow::detach() {
+    auto& list = managers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (m_hwnd) {
+        m_manager.setHost(nullptr);
+        m_manager.notifications().setPoster(nullptr);
+    }
+    m_hwnd = nullptr;
+}
+
+ManagerWindow* ManagerWindow::forWindow(HWND hwnd) {
+    for (ManagerWindow* window : managers()) {
+        if (window->m_hwnd == hwnd) return window;
+    }
+    return nullptr;
+}
+
+void ManagerWindow::applyLayered() {
+    if (!m_hwnd || !m_manager.settings().layered) return;
+    OSVERSIONINFOW version = {sizeof version};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    ::GetVersionExW(&version);
+#pragma GCC diagnostic pop
+    if (version.dwMajorVersion <= 5 || (::GetWindowLongW(m_hwnd, GWL_STYLE) & WS_CHILD)) return;
+    ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+    m_layered = true;
+    m_layeredDirty = true;
+    ::SetTimer(m_hwnd, kLayeredTimerId, 10, nullptr);
+}
+
+void ManagerWindow::invalidate(const Rect& rect) {
+    if (!m_hwnd) return;
+    if (m_layered) {
+        m_layeredDirty = true;
+        return;
+    }
+    RECT rc = {rect.left, rect.top, rect.right, rect.bottom};
+    ::InvalidateRect(m_hwnd, &rc, FALSE);
+}
+
+void ManagerWindow::captureMouse(bool capture) {
+    if (!m_hwnd) return;
+    if (capture) ::SetCapture(m_hwnd);
+    else if (::GetCapture() == m_hwnd) ::ReleaseCapture();
+}
+
+void ManagerWindow::takeKeyboardFocus() {
+    if (m_hwnd && ::GetFocus() != m_hwnd) ::SetFocus(m_hwnd);
+}
+
+bool ManagerWindow::startTimer(unsigned nativeId, unsigned elapseMs) {
+    return m_hwnd && ::SetTimer(m_hwnd, nativeId, elapseMs, nullptr) != 0;
+}
+
+void ManagerWindow::stopTimer(unsigned nativeId) {
+    if (m_hwnd) ::KillTimer(m_hwnd, nativeId);
+}
+
+void ManagerWindow::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hwnd, &ps);
+    RECT client;
+    ::GetClientRect(m_hwnd, &client);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    if (width > 0 && height > 0 && renderManager(m_manager, m_target, width, height)) {
+        ::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                 ps.rcPaint.bottom - ps.rcPaint.top, m_target.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    }
+    ::EndPaint(m_hwnd, &ps);
+}
+
+void ManagerWindow::paintLayered() {
+    m_layeredDirty = false;
+    RECT rc;
+    ::GetWindowRect(m_hwnd, &rc);
+    const int width = rc.right - rc.left, height = rc.bottom - rc.top;
+    if (width <= 0 || height <= 0 || !renderManager(m_manager, m_target, width, height)) return;
+    POINT source = {0, 0};
+    POINT at = {rc.left, rc.top};
+    SIZE size = {width, height};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(m_manager.settings().layeredOpacity), AC_SRC_ALPHA};
+    ::UpdateLayeredWindow(m_hwnd, nullptr, &at, &size, m_target.dc(), &source, 0, &blend, ULW_ALPHA);
+}
+
+bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!m_hwnd) return false;
+    result = 0;
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    switch (message) {
+        case WM_ERASEBKGND:
+            result = 1;
+            return true;
+        case WM_PAINT:
+            if (m_layered) {
+                ::ValidateRect(m_hwnd, nullptr);
+                paintLayered();
+            } else {
+                paint();
+            }
+            if (!m_windowInitSent && m_manager.root()) {
+                m_windowInitSent = true;
+                m_manager.sendNotify(m_manager.root(), L"windowinit");
+            }
+            return true;
+        case WM_SIZE:
+            invalidate(Rect{0, 0, 0x7FFF, 0x7FFF});
+            if (!m_layered) ::InvalidateRect(m_hwnd, nullptr, FALSE);
+            return false;
+        case WM_TIMER:
+            if (wParam == kLayeredTimerId) {
+                if (m_layered && m_layeredDirty && ::IsWindowVisible(m_hwnd)) paintLayered();
+                return true;
+            }
+            return m_manager.timerFired(static_cast<unsigned>(wParam));
+        case kAsyncNotifyMessage:
+            m_manager.notifications().deliverQueued();
+            return true;
+        case WM_MOUSEMOVE:
+            if (!m_trackingMouse) {
+                TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hwnd, 0};
+                m_trackingMouse = ::TrackMouseEvent(&track) != FALSE;
+            }
+            m_manager.mouseMove(x, y, keyState());
+            return true;
+        case WM_MOUSELEAVE:
+            m_trackingMouse = false;
+            m_manager.mouseLeave();
+            return true;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            m_manager.buttonDown(x, y, keyState(), message == WM_LBUTTONDBLCLK);
+            return true;
+        case WM_LBUTTONUP:
+            m_manager.buttonUp(x, y, keyState());
+            return true;
+        case WM_RBUTTONDOWN:
+            m_manager.rightButtonDown(x, y, keyState());
+            return false;
+        case WM_CONTEXTMENU: {
+            POINT pt = {x, y};
+            ::ScreenToClient(m_hwnd, &pt);
+            m_manager.contextMenu(pt.x, pt.y, wParam, lParam);
+            return false;
+        }
+        case WM_CAPTURECHANGED:
+            // Capture taken away mid-press: the press ends without a click.
+            if (reinterpret_cast<HWND>(lParam) != m_hwnd && m_manager.pressedControl()) {
+                m_manager.buttonUp(-0x7FFF, -0x7FFF, 0);
+            }
+            return false;
+        case WM_SETCURSOR: {
+            if (LOWORD(lParam) != HTCLIENT) return false;
+            auto* button = dynamic_cast<CButtonUI*>(m_manager.hotControl());
+            if (button && button->showsHandCursor() && button->isEnabled()) {
+                ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+                result = TRUE;
+                return true;
+            }
+            return false;
+        }
+        case WM_KEYDOWN:
+            return m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());
+        case WM_CHAR:
+            return m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
+        case WM_GETMINMAXINFO: {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            const WindowSettings& s = m_manager.settings();
+            if (s.minInfo.cx >= 1) info->ptMinTrackSize.x = s.minInfo.cx;
+            if (s.minInfo.cy >= 1) info->ptMinTrackSize.y = s.minInfo.cy;
+            if (s.maxInfo.cx >= 1) info->ptMaxTrackSize.x = s.maxInfo.cx;
+            if (s.maxInfo.cy >= 1) info->ptMaxTrackSize.y = s.maxInfo.cy;
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool ManagerWindow::preMessageHandler(const MSG& msg) {
+    for (size_t i = 0; i < m_manager.preMessageFilters().size(); ++i) {
+        bool handled = false;
+        m_manager.preMessageFilters()[i]->messageHandler(msg.message, msg.wParam, msg.lParam, handled);
+        if (handled) return true;
+    }
+    switch (msg.message) {
+        case WM_KEYDOWN:
+            if (msg.wParam == VK_TAB) {
+                m_manager.setNextTabControl(::GetKeyState(VK_SHIFT) >= 0);
+                return true;
+            }
+            return false;
+        case WM_SYSCHAR: {
+            // CharUpperW upper-cases a single character passed in the pointer's low word.
+            auto upper = reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(msg.wParam))));
+            wchar_t key = static_cast<wchar_t>(upper);
+            return m_manager.activateShortcut(key);
+        }
+        case WM_SYSKEYDOWN:
+            m_manager.sysKeyDown(static_cast<wchar_t>(msg.wParam), keyState());
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool ManagerWindow::translateAccelerators(MSG* msg) {
+    for (ITranslateAccelerator* accelerator : m_manager.accelerators()) {
+        if (accelerator->translateAccelerator(msg)) return true;
+    }
+    return false;
+}
+
+bool ManagerWindow::translateMessage(MSG* msg) {
+    if (!msg || !msg->hwnd) return false;
+    const bool child = (::GetWindowLongW(msg->hwnd, GWL_STYLE) & WS_CHILD) != 0;
+    if (!child) {
+        ManagerWindow* window = forWindow(msg->hwnd);
+        if (!window) return false;
+        if (window->translateAccelerators(msg)) return true;
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_PROCESSKEY) {
+            msg->wParam = ::ImmGetVirtualKey(msg->hwnd);
+        }
+        return window->preMessageHandler(*msg);
+    }
+    // A native child (an edit box): its top-level window's manager still sees its keys.
+    std::vector<ManagerWindow*> list = managers();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        for (HWND parent = msg->hwnd; parent; parent = ::GetParent(parent)) {
+            if (parent != (*it)->m_hwnd) continue;
+            if ((*it)->translateAccelerators(msg)) return true;
+            (*it)->preMessageHandler(*msg);
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace SkinKit

@@ -1,0 +1,64 @@
+#pragma once
+// The native side of a window's CManagerUI: painting through an off-screen target (or
+// UpdateLayeredWindow for layered windows), mouse, keys and timers turned into the manager's
+// input calls, the asynchronous notification message, and the pre-translation that the
+// message loop runs for every message.
+#include "skinkit/core/CManagerUI.h"
+#include "skinkit/render/GdiRender.h"
+
+#include <windows.h>
+
+namespace SkinKit {
+
+// Posted to deliver queued asynchronous notifications.
+constexpr UINT kAsyncNotifyMessage = WM_APP + 1;
+// The repaint timer of layered windows.
+constexpr UINT_PTR kLayeredTimerId = 0x2000;
+
+class ManagerWindow : public ManagerHost {
+public:
+    explicit ManagerWindow(CManagerUI& manager) : m_manager(manager) {}
+    ~ManagerWindow() override;
+    ManagerWindow(const ManagerWindow&) = delete;
+    ManagerWindow& operator=(const ManagerWindow&) = delete;
+
+    // Binds the manager to hwnd and joins the process-wide list (until detach).
+    void attach(HWND hwnd);
+    void detach();
+    HWND hwnd() const { return m_hwnd; }
+    CManagerUI& manager() { return m_manager; }
+
+    // Turns layered drawing on when the layout asks for it and the window can have it.
+    void applyLayered();
+
+    // The manager's handling of a window message; true with result when it took it.
+    bool messageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Filters, Tab, Alt shortcuts; true when the message must not be dispatched.
+    bool preMessageHandler(const MSG& msg);
+
+    // For the message loop: call for every message before TranslateMessage/DispatchMessage.
+    static bool translateMessage(MSG* msg);
+    static ManagerWindow* forWindow(HWND hwnd);
+
+    // ManagerHost
+    void invalidate(const Rect& rect) override;
+    void captureMouse(bool capture) override;
+    void takeKeyboardFocus() override;
+    bool startTimer(unsigned nativeId, unsigned elapseMs) override;
+    void stopTimer(unsigned nativeId) override;
+
+private:
+    void paint();
+    void paintLayered();
+    bool translateAccelerators(MSG* msg);
+
+    CManagerUI& m_manager;
+    HWND m_hwnd = nullptr;
+    RenderTarget m_target;
+    bool m_layered = false;
+    bool m_layeredDirty = true;
+    bool m_windowInitSent = false;
+    bool m_trackingMouse = false;
+};
+
+}  // namespace SkinKit

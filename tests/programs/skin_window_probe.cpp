@@ -1,0 +1,74 @@
+// skin-window-probe --skin FOLDER --layout NAME --log FILE
+// Shows one window built from the layout and writes "type sender wParam lParam" for every
+// notification, "close RESULT" on WM_CLOSE and "ready" after the first paint. Exit code: the
+// close result.
+#include "skinkit/controls/CControlUI.h"
+#include "skinkit/resource/SkinFiles.h"
+#include "skinkit/resource/SkinResources.h"
+#include "skinkit/window/WindowImplBase.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+FILE* g_log = nullptr;
+int g_exitCode = 0;
+
+void logLine(const std::wstring& line) {
+    if (!g_log) return;
+    std::fwprintf(g_log, L"%ls\n", line.c_str());
+    std::fflush(g_log);
+}
+
+class ProbeWindow : public SkinKit::WindowImplBase {
+public:
+    explicit ProbeWindow(std::wstring layout) : m_layout(std::move(layout)) {}
+    const wchar_t* windowClassName() const override { return L"SkinWindowProbe"; }
+    std::wstring skinFolder() override { return L""; }
+    std::wstring skinFile() override { return m_layout; }
+
+    void notify(SkinKit::NotifyMsg& msg) override {
+        logLine(msg.type + L" " + (msg.sender ? msg.sender->name() : L"-") + L" " + std::to_wstring(msg.wParam) +
+                L" " + std::to_wstring(msg.lParam));
+        if (msg.type == L"windowinit") logLine(L"ready");
+        WindowImplBase::notify(msg);
+    }
+    LRESULT onClose(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override {
+        logLine(L"close " + std::to_wstring(wParam));
+        g_exitCode = static_cast<int>(wParam);
+        return WindowImplBase::onClose(message, wParam, lParam, handled);
+    }
+    LRESULT onDestroy(UINT, WPARAM, LPARAM, BOOL& handled) override {
+        ::PostQuitMessage(0);
+        handled = FALSE;
+        return 0;
+    }
+
+private:
+    std::wstring m_layout;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    std::map<std::wstring, std::wstring> options;
+    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    if (!options.count(L"--skin") || !options.count(L"--layout")) return 2;
+    if (options.count(L"--log")) g_log = _wfopen(options[L"--log"].c_str(), L"w, ccs=UTF-8");
+    SkinKit::setInstance(::GetModuleHandleW(nullptr));
+    SkinKit::setSkinFolder(options[L"--skin"]);
+
+    ProbeWindow window(options[L"--layout"]);
+    if (!window.create(nullptr, L"probe", WS_POPUP | WS_VISIBLE, 0, 100, 100, 0, 0)) return 3;
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (SkinKit::ManagerWindow::translateMessage(&msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    logLine(L"exit " + std::to_wstring(g_exitCode));
+    if (g_log) std::fclose(g_log);
+    return g_exitCode;
+}

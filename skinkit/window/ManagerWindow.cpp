@@ -2,6 +2,7 @@
 
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
+#include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
 
 #include <windowsx.h>
@@ -118,11 +119,7 @@ void ManagerWindow::paintLayered() {
     ::GetWindowRect(m_hwnd, &rc);
     const int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width <= 0 || height <= 0 || !renderManager(m_manager, m_target, width, height)) return;
-    POINT source = {0, 0};
-    POINT at = {rc.left, rc.top};
-    SIZE size = {width, height};
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(m_manager.settings().layeredOpacity), AC_SRC_ALPHA};
-    ::UpdateLayeredWindow(m_hwnd, nullptr, &at, &size, m_target.dc(), &source, 0, &blend, ULW_ALPHA);
+    updateLayeredWindow(m_hwnd, m_target, static_cast<BYTE>(m_manager.settings().layeredOpacity));
 }
 
 bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -1,0 +1,88 @@
+#include "ui/DownloaderBox.h"
+
+#include "model/DownloaderModel.h"
+#include "model/LanguageTable.h"
+#include "skinkit/controls/CControlUI.h"
+#include "ui/msg/MessageBox.h"
+#include "utility/log/Log.h"
+
+namespace {
+DownloaderBox* g_exitBox = nullptr;
+
+void setText(SkinKit::CManagerUI& pm, const wchar_t* name, const char* key) {
+    if (SkinKit::CControlUI* control = pm.findControl(name)) control->setText(textOf(key));
+}
+void setImages(SkinKit::CManagerUI& pm, const wchar_t* name, const wchar_t* file) {
+    SkinKit::CControlUI* control = pm.findControl(name);
+    if (!control) return;
+    const wchar_t* states[] = {L"normalimage", L"hotimage", L"pushedimage"};
+    for (int i = 0; i < 3; ++i) {
+        std::wstring spec = std::wstring(L"file='") + file + L"' source='" + std::to_wstring(i * 100) + L",0," +
+                            std::to_wstring(i * 100 + 100) + L",32'";
+        control->setAttribute(states[i], spec);
+    }
+}
+}  // namespace
+
+SK_BEGIN_MSG_MAP(DownloaderBox, SkinKit::WindowImplBase)
+SK_ON_NOTIFY(L"click", L"btnLeft", DownloaderBox::onYes)
+SK_ON_NOTIFY(L"click", L"btnRight", DownloaderBox::onNo)
+SK_ON_NOTIFY(L"click", L"btnSure", DownloaderBox::onNo)
+SK_END_MSG_MAP()
+
+DownloaderBox* openExitBox() { return g_exitBox; }
+
+void DownloaderBox::onYes(SkinKit::NotifyMsg&) {
+    showWindow(false);
+    DownloaderModel* model = DownloaderModel::instance();
+    model->reportNow(L"userCancel", model->openId());
+    close(1);
+    if (m_owner) {
+        ::ShowWindow(m_owner, SW_HIDE);
+        ::CloseWindow(m_owner);
+    }
+    ::PostQuitMessage(0);
+}
+
+void DownloaderBox::onNo(SkinKit::NotifyMsg&) { close(1); }
+
+void DownloaderBox::onFinalMessage(HWND hwnd) {
+    WindowImplBase::onFinalMessage(hwnd);
+    if (m_finalAction) m_finalAction();
+    delete this;
+}
+
+void showExitBox(HWND owner, int percent) {
+    if (g_exitBox) {
+        g_exitBox->close(1);
+        g_exitBox = nullptr;
+    }
+    auto* box = new DownloaderBox();
+    g_exitBox = box;
+    box->m_finalAction = [box, owner] {
+        if (g_exitBox == box) g_exitBox = nullptr;
+        // Through the shared book: a general box still open on the owner keeps it disabled.
+        msg::releaseOwner(owner);
+        if (owner) {
+            ::BringWindowToTop(owner);
+            ::ShowWindow(owner, SW_SHOW);
+        }
+    };
+    if (!box->create(owner, L"", 0, 0, 0, 0, 0, 0)) {
+        writeLog("showExitBox", __LINE__, L"leave box not created! error = %lu", ::GetLastError());
+        return;
+    }
+    SkinKit::CManagerUI& pm = box->manager();
+    setText(pm, L"titlelabel", "MSGBox_noice");
+    setText(pm, L"btnLeft", "Yes");
+    setText(pm, L"btnRight", "No");
+    setText(pm, L"btnSure", "Yes");
+    setText(pm, L"descriptlabel", "MsgBox_exit");
+    setImages(pm, L"btnLeft", L"button_box_cancel.png");
+    setImages(pm, L"btnRight", L"button_box_hot.png");
+    box->m_owner = owner;
+    box->m_percent = percent;
+    box->centerWindow();
+    box->showWindow(true, true);
+    msg::holdOwner(owner);
+}

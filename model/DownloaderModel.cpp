@@ -32,6 +32,10 @@ bool DownloaderModel::popupExistPwnd() {
     return true;
 }
 
+DownloaderModel::~DownloaderModel() {
+    uninit();
+}
+
 void DownloaderModel::uninit() {
     _stopDownload();
     instanceMutex_.reset();

@@ -122,7 +122,8 @@ private:
     void _calcInstallPath();
 
     DownloaderModel() = default;
-    virtual ~DownloaderModel() = default;
+    // A model destroyed without uninit still stops its workers with the bounded waits.
+    virtual ~DownloaderModel();
     DownloaderModel(const DownloaderModel&) = delete;
     DownloaderModel& operator=(const DownloaderModel&) = delete;
 

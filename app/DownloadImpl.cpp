@@ -31,7 +31,7 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     SkinKit::setInstance(instance);
     const std::wstring locale = model->locale().empty() ? L"en_US" : model->locale();
     SkinKit::setSkinFolder(utility::ufile::moduleFolder() + L"skin");
-    SkinKit::setTextResolver([](const std::wstring& key) { return findText(key).value_or(key); });
+    SkinKit::setTextResolver(&findText);
     SkinKit::setLanguageTableLoader([locale](const std::wstring& fileName) {
         loadLanguageTable(fileName, locale, [](const std::wstring& name, std::string& bytes) {
             std::vector<uint8_t> data = SkinKit::readSkinFile(name);

@@ -9,10 +9,10 @@ SUBSTITUTES = ["微软雅黑", "Microsoft YaHei", "Microsoft YaHei UI", "SimSun"
                "NSimSun", "SimHei", "黑体"]
 # Scripts the default UI fonts lack: CJK, Thai and Devanagari. DejaVu covers Latin,
 # Cyrillic, Arabic and Persian.
-LINKS = ["wqy-microhei.ttc,WenQuanYi Micro Hei", "Loma.ttf,Loma",
+LINKS = ["wqy-microhei.ttc,WenQuanYi Micro Hei", "NotoSansThai-Regular.ttf,Noto Sans Thai", "Loma.ttf,Loma",
          "NotoSansDevanagari-Regular.ttf,Noto Sans Devanagari", "DejaVuSans.ttf,DejaVu Sans"]
 LINKED_FACES = ["DejaVu Sans", "Tahoma", "Microsoft Sans Serif", "MS Shell Dlg",
-                "MS Shell Dlg 2", "Segoe UI", "Arial", CJK]
+                "MS Shell Dlg 2", "Segoe UI", "Arial", CJK] + SUBSTITUTES
 
 
 def multi_sz(values):

@@ -8,7 +8,7 @@ set -euo pipefail
 warm() {
   local pid
   for pid in $(pgrep -f 'winedevice.exe' || true); do
-    if tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then return 0; fi
+    if { tr "\0" "\n" < "/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then return 0; fi
   done
   return 1
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Texts that name language keys ("@key"): looked up when drawn, kept as written otherwise.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace SkinKit {
 
-// The lookup of the current language: the text of a key, or the key itself when missing.
-void setTextResolver(std::function<std::wstring(const std::wstring& key)> resolver);
+// The lookup of the current language: the text of a key, or nothing when the key is missing
+// (a text may well equal its key, as "Yes" does).
+using TextLookup = std::function<std::optional<std::wstring>(const std::wstring& key)>;
+void setTextResolver(TextLookup resolver);
 
 // The text to draw: for "@key" (longer than one character) the translation, or the text as
 // written when the key is missing or no resolver is set; any other text unchanged.

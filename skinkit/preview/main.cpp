@@ -73,9 +73,10 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<uint8_t> table = SkinKit::readSkinFile(L"multi_language.tsv");
     std::map<std::wstring, std::wstring> texts =
         parseLanguageTable(std::string_view(reinterpret_cast<const char*>(table.data()), table.size()), language);
-    SkinKit::setTextResolver([&texts](const std::wstring& key) {
+    SkinKit::setTextResolver([&texts](const std::wstring& key) -> std::optional<std::wstring> {
         auto found = texts.find(key);
-        return found == texts.end() ? key : found->second;
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
     });
 
     SkinKit::CManagerUI manager;

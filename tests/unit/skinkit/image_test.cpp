@@ -171,25 +171,31 @@ TEST_F(ImageTest, EnlargedTwinsAreUsedOnlyWhileTheSwitchIsOn) {
 }
 
 TEST_F(ImageTest, LanguageKeysAreDrawnTranslatedButReadAsTheKey) {
-    setTextResolver([](const std::wstring& key) { return key == L"title" ? std::wstring(L"Korvel Installer") : key; });
+    setTextResolver([](const std::wstring& key) -> std::optional<std::wstring> {
+        if (key == L"title") return L"Korvel Installer";
+        if (key == L"Yes") return L"Yes";  // a text equal to its key is still a translation
+        return std::nullopt;
+    });
     CManagerUI manager;
     CLayoutBuilder builder;
     CControlUI* root = builder.create(LR"(<Window><VerticalLayout>
         <Label name="t" text="@title" height="20"/><Label name="m" text="@missing" height="20"/>
         <Label name="at" text="@" height="20"/><Label name="amp" text="A &amp; B" height="20"/>
+        <Label name="yes" text="@Yes" height="20"/>
       </VerticalLayout></Window>)", L"", nullptr, &manager);
     ASSERT_NE(root, nullptr);
     manager.attachRoot(root);
-    manager.layout(100, 80);
+    manager.layout(100, 100);
     EXPECT_EQ(manager.findControl(L"t")->text(), L"@title");
     RecordingRender render;
-    root->paint(render, Rect{0, 0, 100, 80});
-    ASSERT_EQ(render.texts.size(), 4u);
+    root->paint(render, Rect{0, 0, 100, 100});
+    ASSERT_EQ(render.texts.size(), 5u);
     EXPECT_EQ(render.texts[0].text, L"Korvel Installer");
     EXPECT_EQ(render.texts[1].text, L"@missing");
     EXPECT_EQ(render.texts[2].text, L"@");
     EXPECT_EQ(render.texts[3].text, L"A & B");
     EXPECT_TRUE(render.texts[3].style & kTextNoPrefix);
+    EXPECT_EQ(render.texts[4].text, L"Yes");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "skinkit/attr/AttributeValues.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace SkinKit {
@@ -57,13 +58,20 @@ uint32_t parseHex(std::wstring_view text, size_t* end) {
     return static_cast<uint32_t>(value);
 }
 
+int parseCoordinate(std::wstring_view text) { return std::clamp(parseInt(text), -kMaxCoordinate, kMaxCoordinate); }
+
+int clampToLayout(long long value) {
+    constexpr long long kLimit = 1LL << 30;
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
 Rect parseRect(std::wstring_view text) {
     int values[4] = {0, 0, 0, 0};
     size_t pos = 0;
     for (int& v : values) {
         if (pos > text.size()) break;
         size_t used = 0;
-        v = parseInt(text.substr(pos), &used);
+        v = std::clamp(parseInt(text.substr(pos), &used), -kMaxCoordinate, kMaxCoordinate);
         pos += used + 1;  // the number, then one separator
     }
     return Rect{values[0], values[1], values[2], values[3]};

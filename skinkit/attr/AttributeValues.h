@@ -33,9 +33,16 @@ int parseInt(std::wstring_view text, size_t* end = nullptr);
 // Hexadecimal with an optional "0x"; leading digits only, else 0.
 uint32_t parseHex(std::wstring_view text, size_t* end = nullptr);
 
-// Four integers (left, top, right, bottom), each followed by one separator character.
+// A length or position: an integer kept within +-kMaxCoordinate, so that layout arithmetic on
+// any value a layout can hold stays inside int.
+constexpr int kMaxCoordinate = 1000000;
+int parseCoordinate(std::wstring_view text);
+// Layout results are kept within +-2^30 so that sums of two of them still fit an int.
+int clampToLayout(long long value);
+
+// Four coordinates (left, top, right, bottom), each followed by one separator character.
 Rect parseRect(std::wstring_view text);
-// Two integers (cx, cy) the same way.
+// Two coordinates (cx, cy) the same way.
 Size parseSize(std::wstring_view text);
 // AARRGGBB, optionally after "#"; with skipSpace also after white space.
 uint32_t parseColor(std::wstring_view text, bool skipSpace = false);

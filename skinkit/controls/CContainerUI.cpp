@@ -27,7 +27,7 @@ void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value)
     } else if (name == L"hscrollbarstyle") {
         m_hscrollbarStyle.assign(value);
     } else if (name == L"childpadding") {
-        m_childPadding = parseInt(value);
+        m_childPadding = parseCoordinate(value);
     } else if (name == L"childalign") {
         m_childAlign = alignOf(value, L"center", L"right");
     } else if (name == L"childvalign") {
@@ -71,8 +71,10 @@ int CContainerUI::indexOf(const CControlUI* control) const {
 }
 
 Rect CContainerUI::innerRect() const {
-    return Rect{m_rect.left + m_inset.left, m_rect.top + m_inset.top, m_rect.right - m_inset.right,
-                m_rect.bottom - m_inset.bottom};
+    return Rect{clampToLayout(static_cast<long long>(m_rect.left) + m_inset.left),
+                clampToLayout(static_cast<long long>(m_rect.top) + m_inset.top),
+                clampToLayout(static_cast<long long>(m_rect.right) - m_inset.right),
+                clampToLayout(static_cast<long long>(m_rect.bottom) - m_inset.bottom)};
 }
 
 void CContainerUI::placeFloat(CControlUI& child) const {
@@ -80,13 +82,15 @@ void CContainerUI::placeFloat(CControlUI& child) const {
     const double height = m_rect.height();
     const auto& f = child.floatFractions();
     Size xy = child.fixedXY();
-    Rect r{m_rect.left + xy.cx, m_rect.top + xy.cy, m_rect.left + xy.cx + child.fixedWidth(),
-           m_rect.top + xy.cy + child.fixedHeight()};
-    r.left += static_cast<int>(std::lround(width * f.left));
-    r.top += static_cast<int>(std::lround(height * f.top));
-    r.right += static_cast<int>(std::lround(width * f.right));
-    r.bottom += static_cast<int>(std::lround(height * f.bottom));
-    child.setPos(r);
+    long long left = static_cast<long long>(m_rect.left) + xy.cx;
+    long long top = static_cast<long long>(m_rect.top) + xy.cy;
+    long long right = left + child.fixedWidth();
+    long long bottom = top + child.fixedHeight();
+    left += std::llround(width * f.left);
+    top += std::llround(height * f.top);
+    right += std::llround(width * f.right);
+    bottom += std::llround(height * f.bottom);
+    child.setPos(Rect{clampToLayout(left), clampToLayout(top), clampToLayout(right), clampToLayout(bottom)});
 }
 
 void CContainerUI::setPos(const Rect& rect) {

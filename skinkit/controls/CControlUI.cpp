@@ -90,7 +90,7 @@ void CControlUI::setAttribute(std::wstring_view name, std::wstring_view value) {
             m_borderSides = parseRect(value);
             m_borderSize = 0;
         } else {
-            m_borderSize = parseInt(value);
+            m_borderSize = parseCoordinate(value);
             m_borderSides = Rect();
         }
     } else if (name == L"borderstyle") {
@@ -102,17 +102,17 @@ void CControlUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     } else if (name == L"bkEnlargeimage") {
         if (enlargedImages()) m_bkImage.setEnlarged(value);
     } else if (name == L"width") {
-        m_fixedWidth = parseInt(value);
+        m_fixedWidth = parseCoordinate(value);
     } else if (name == L"height") {
-        m_fixedHeight = parseInt(value);
+        m_fixedHeight = parseCoordinate(value);
     } else if (name == L"minwidth") {
-        m_minWidth = parseInt(value);
+        m_minWidth = parseCoordinate(value);
     } else if (name == L"minheight") {
-        m_minHeight = parseInt(value);
+        m_minHeight = parseCoordinate(value);
     } else if (name == L"maxwidth") {
-        m_maxWidth = parseInt(value);
+        m_maxWidth = parseCoordinate(value);
     } else if (name == L"maxheight") {
-        m_maxHeight = parseInt(value);
+        m_maxHeight = parseCoordinate(value);
     } else if (name == L"name") {
         m_name.assign(value);
     } else if (name == L"text") {
@@ -144,7 +144,7 @@ void CControlUI::setAttribute(std::wstring_view name, std::wstring_view value) {
                 std::wstring piece(value.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
                                                                                           : comma - start));
                 part = std::wcstod(piece.c_str(), nullptr);
-                if (!(part >= -1e6 && part <= 1e6)) part = 0;  // NaN and absurd values read as 0
+                if (!(part >= -10 && part <= 10)) part = 0;  // NaN and absurd fractions read as 0
                 start = comma == std::wstring_view::npos ? value.size() + 1 : comma + 1;
             }
             m_floatFractions = FloatFractions{parts[0], parts[1], parts[2], parts[3]};

@@ -4,7 +4,7 @@ namespace SkinKit {
 
 void CHorizontalLayoutUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     if (name == L"sepwidth") {
-        m_sepWidth = parseInt(value);
+        m_sepWidth = parseCoordinate(value);
     } else if (name == L"sepimm") {
         m_sepImm = parseBool(value);
     } else {

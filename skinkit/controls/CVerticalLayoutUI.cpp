@@ -4,7 +4,7 @@ namespace SkinKit {
 
 void CVerticalLayoutUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     if (name == L"sepheight") {
-        m_sepHeight = parseInt(value);
+        m_sepHeight = parseCoordinate(value);
     } else if (name == L"sepimm") {
         m_sepImm = parseBool(value);
     } else {

@@ -37,7 +37,7 @@ std::vector<StackSlot> stackItems(const std::vector<StackItem>& items, int mainS
             sizes[i] = share;
             shared += share;
         } else {
-            sizes[i] = static_cast<int>(std::max<long long>(0, left - shared));
+            sizes[i] = clampToLayout(std::max<long long>(0, left - shared));
         }
     }
 
@@ -45,7 +45,7 @@ std::vector<StackSlot> stackItems(const std::vector<StackItem>& items, int mainS
     long long cursor = mainStart;
     for (size_t i = 0; i < items.size(); ++i) {
         cursor += items[i].padBefore;
-        slots[i].mainStart = static_cast<int>(cursor);
+        slots[i].mainStart = clampToLayout(cursor);
         slots[i].mainSize = sizes[i];
         cursor += static_cast<long long>(sizes[i]) + items[i].padAfter + childPadding;
     }
@@ -54,17 +54,17 @@ std::vector<StackSlot> stackItems(const std::vector<StackItem>& items, int mainS
     // the extent, placed at the start, the centre or the end.
     for (size_t i = 0; i < items.size(); ++i) {
         const StackItem& item = items[i];
-        int available = crossExtent - item.padCrossBefore - item.padCrossAfter;
+        int available = clampToLayout(static_cast<long long>(crossExtent) - item.padCrossBefore - item.padCrossAfter);
         int size = item.fixedCross > 0 ? item.fixedCross : available;
         size = std::clamp(size, item.minCross, std::max(item.minCross, item.maxCross));
         size = std::max(0, std::min(size, crossExtent));
-        int start = crossStart + item.padCrossBefore;
+        long long start = static_cast<long long>(crossStart) + item.padCrossBefore;
         if (crossAlign == StackAlign::Center) {
-            start = crossStart + item.padCrossBefore + (available - size) / 2;
+            start += (static_cast<long long>(available) - size) / 2;
         } else if (crossAlign == StackAlign::End) {
-            start = crossStart + crossExtent - item.padCrossAfter - size;
+            start = static_cast<long long>(crossStart) + crossExtent - item.padCrossAfter - size;
         }
-        slots[i].crossStart = start;
+        slots[i].crossStart = clampToLayout(start);
         slots[i].crossSize = size;
     }
     return slots;

@@ -4,19 +4,14 @@
 #include "skinkit/platform/ProgramResources.h"
 #include "skinkit/resource/SkinFiles.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS (1 << 14)
-#define STBI_ASSERT(x) ((void)0)
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
+#include <cstdlib>
+
 #include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+
+namespace {
+// Skin images are small: a header that claims a huge picture is refused before decoding.
+constexpr long long kMaxImagePixels = 1LL << 22;
+}  // namespace
 
 namespace SkinKit {
 
@@ -43,6 +38,12 @@ void convertRgbaPixels(const uint8_t* rgba, ImageEntry& entry, uint32_t mask) {
 ImageEntryPtr decodeImage(const uint8_t* bytes, size_t size, uint32_t mask) {
     if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) return nullptr;
     int width = 0, height = 0, channels = 0;
+    // A window's images are at most a few hundred pixels a side; a header claiming more than
+    // four million pixels is refused before decoding.
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
+        static_cast<long long>(width) * height > kMaxImagePixels) {
+        return nullptr;
+    }
     stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
     if (rgba == nullptr) return nullptr;
     auto entry = std::make_unique<ImageEntry>();

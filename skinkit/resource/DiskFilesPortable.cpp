@@ -19,7 +19,10 @@ std::string nativePath(const std::wstring& path) {
 }  // namespace
 
 bool readDiskFile(const std::wstring& path, std::vector<uint8_t>& out) {
-    std::ifstream file(nativePath(path), std::ios::binary | std::ios::ate);
+    struct stat info;
+    std::string native = nativePath(path);
+    if (stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxDiskFile) return false;
+    std::ifstream file(native, std::ios::binary | std::ios::ate);
     if (!file) return false;
     std::streamoff size = file.tellg();
     if (size <= 0) return false;

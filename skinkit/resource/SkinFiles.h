@@ -18,7 +18,9 @@ const std::wstring& skinFolder();
 // in the archive, backslashes read as slashes. Empty or unreadable disk files are passed over.
 std::vector<uint8_t> readSkinFile(std::wstring_view name);
 
-// The whole file, false when it is missing, empty or cannot be read completely.
+// The whole file, false when it is missing, empty, not a plain file, larger than kMaxDiskFile
+// or cannot be read completely.
+constexpr long long kMaxDiskFile = 64LL << 20;
 bool readDiskFile(const std::wstring& path, std::vector<uint8_t>& out);
 // True when a file or folder of exactly this path exists.
 bool diskPathExists(const std::wstring& path);

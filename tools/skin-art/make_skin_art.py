@@ -14,7 +14,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from korvel_art import (ACCENT, ACCENT_DEEP, ACCENT_HOT, ACCENT_PUSHED, DANGER, FIELD, INK, PANEL,  # noqa: E402
                         PANEL_EDGE, SS, TEXT, TEXT_DIM, canvas, hgradient, mark, masked, rgba, round_rect,
-                        shape_mask, shrink, soft_shadow, strip, vgradient, word, word_width)
+                        shape_mask, shrink, soft_shadow, strip, vgradient, word)
 
 
 def save(img, root, name, colors=None):
@@ -339,10 +339,6 @@ def combo_states():
         t.alpha_composite(shrink(f))
         out.append(t)
     return strip(out)
-
-
-def tray_shadow():
-    return dialog_shadow()
 
 
 def build(root):

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,20 @@ void loadPackedSkin() {
         return !bytes.empty() && unpackSevenZip(bytes.data(), bytes.size(), SkinArchive::instance()) == 0;
     }();
     ASSERT_TRUE(loaded) << "cannot unpack " << KORVEL_SKIN_ARCHIVE;
+}
+
+// One layout built by the program's builder; the manager owns the tree once attached.
+struct Built {
+    CManagerUI manager;
+    CLayoutBuilder builder;
+    CControlUI* root = nullptr;
+};
+
+std::unique_ptr<Built> build(const wchar_t* file, IDialogBuilderCallback* callback = nullptr) {
+    auto built = std::make_unique<Built>();
+    built->root = built->builder.create(file, L"", callback, &built->manager);
+    if (built->root) built->manager.attachRoot(built->root);
+    return built;
 }
 
 // Fails the test for any tag the framework leaves to the program.
@@ -96,46 +111,37 @@ TEST(LayoutBuild, EveryLayoutBuildsEveryElementIntoAKnownControl) {
     loadPackedSkin();
     for (const Window& w : kWindows) {
         SCOPED_TRACE(toUtf8(w.file));
-        CManagerUI manager;
-        CLayoutBuilder builder;
         NoUnknownTags callback;
-        CControlUI* root = builder.create(w.file, L"", &callback, &manager);
-        ASSERT_NE(root, nullptr) << toUtf8(builder.markup().errorMessage()) << " at "
-                                 << toUtf8(builder.markup().errorLocation());
-        manager.attachRoot(root);
+        auto b = build(w.file, &callback);
+        ASSERT_NE(b->root, nullptr) << toUtf8(b->builder.markup().errorMessage()) << " at "
+                                    << toUtf8(b->builder.markup().errorLocation());
         for (const auto& tag : callback.unknown) ADD_FAILURE() << "unknown tag " << toUtf8(tag);
         int built = 0;
-        forEachControl(root, [&](CControlUI*) { ++built; });
-        EXPECT_EQ(built, controlElements(builder.markup().root()));
-        EXPECT_TRUE(manager.settings().initialSize == (Size{w.width, w.height}));
+        forEachControl(b->root, [&](CControlUI*) { ++built; });
+        EXPECT_EQ(built, controlElements(b->builder.markup().root()));
+        EXPECT_TRUE(b->manager.settings().initialSize == (Size{w.width, w.height}));
     }
 }
 
 TEST(LayoutBuild, ScrollBarDefaultsReachTheWindowsThatIncludeThem) {
     loadPackedSkin();
-    CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(L"mainframe.xml", L"", nullptr, &manager);
-    ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    EXPECT_NE(manager.defaultAttributeList(L"VScrollBar"), nullptr);
-    EXPECT_NE(manager.defaultAttributeList(L"HScrollBar"), nullptr);
+    auto b = build(L"mainframe.xml");
+    ASSERT_NE(b->root, nullptr);
+    EXPECT_NE(b->manager.defaultAttributeList(L"VScrollBar"), nullptr);
+    EXPECT_NE(b->manager.defaultAttributeList(L"HScrollBar"), nullptr);
 }
 
 TEST(LayoutBuild, EveryImageOfEveryLayoutLoadsThroughTheFramework) {
     loadPackedSkin();
     for (const Window& w : kWindows) {
         SCOPED_TRACE(toUtf8(w.file));
-        CManagerUI manager;
-        CLayoutBuilder builder;
-        CControlUI* root = builder.create(w.file, L"", nullptr, &manager);
-        ASSERT_NE(root, nullptr);
-        manager.attachRoot(root);
+        auto b = build(w.file);
+        ASSERT_NE(b->root, nullptr);
         std::set<std::wstring> images;
-        collectImages(builder.markup().root(), images);
+        collectImages(b->builder.markup().root(), images);
         images.erase(L"");
         for (const auto& image : images) {
-            const ImageEntry* entry = manager.getOrAddImage(image, L"", 0);
+            const ImageEntry* entry = b->manager.getOrAddImage(image, L"", 0);
             ASSERT_NE(entry, nullptr) << toUtf8(image) << " not found or not decoded";
             EXPECT_GT(entry->width, 0);
             EXPECT_GT(entry->height, 0);
@@ -147,13 +153,10 @@ TEST(LayoutBuild, LaidOutAtItsSizeEveryVisibleControlStaysInsideTheWindow) {
     loadPackedSkin();
     for (const Window& w : kWindows) {
         SCOPED_TRACE(toUtf8(w.file));
-        CManagerUI manager;
-        CLayoutBuilder builder;
-        CControlUI* root = builder.create(w.file, L"", nullptr, &manager);
-        ASSERT_NE(root, nullptr);
-        manager.attachRoot(root);
-        manager.layout(w.width, w.height);
-        forEachControl(root, [&](CControlUI* c) {
+        auto b = build(w.file);
+        ASSERT_NE(b->root, nullptr);
+        b->manager.layout(w.width, w.height);
+        forEachControl(b->root, [&](CControlUI* c) {
             for (CControlUI* p = c; p; p = p->parent())
                 if (!p->isVisible()) return;
             const Rect& r = c->pos();
@@ -167,12 +170,9 @@ TEST(LayoutBuild, LaidOutAtItsSizeEveryVisibleControlStaysInsideTheWindow) {
 
 TEST(LayoutBuild, TheMainWindowPlacesItsKeyControlsWhereTheDesignPutsThem) {
     loadPackedSkin();
-    CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(L"mainframe.xml", L"", nullptr, &manager);
-    ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    manager.layout(640, 400);
+    auto b = build(L"mainframe.xml");
+    ASSERT_NE(b->root, nullptr);
+    b->manager.layout(640, 400);
     struct Case {
         const wchar_t* name;
         Rect rect;
@@ -184,7 +184,7 @@ TEST(LayoutBuild, TheMainWindowPlacesItsKeyControlsWhereTheDesignPutsThem) {
         {L"acceptprotocolopt", {24, 354, 40, 370}},
     };
     for (const Case& c : cases) {
-        CControlUI* control = manager.findControl(c.name);
+        CControlUI* control = b->manager.findControl(c.name);
         ASSERT_NE(control, nullptr) << toUtf8(c.name);
         EXPECT_EQ(control->pos(), c.rect) << toUtf8(c.name);
     }

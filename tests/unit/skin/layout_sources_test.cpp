@@ -316,8 +316,7 @@ TEST(LayoutSources, EveryNamedImageIsInThePackedArchiveAndDecodes) {
 
 TEST(LayoutSources, TextsAndTooltipsNameKeysOfTheLanguageTable) {
     std::set<std::wstring> keys;
-    auto lines = skintest::splitCrLf(skintest::readSkinSource("multi_language.tsv"));
-    for (size_t i = 2; i < lines.size(); ++i) keys.insert(utility::fromUtf8(skintest::splitTabs(lines[i])[1]));
+    for (const auto& [key, texts] : skintest::languageTexts()) keys.insert(utility::fromUtf8(key));
     ASSERT_EQ(keys.size(), 62u);
     for (const auto& file : kLayouts)
         for (const auto& [name, value] : allAttributes(file))

@@ -34,4 +34,16 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return cells;
 }
 
+std::map<std::string, std::map<std::string, std::string>> languageTexts() {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    auto lines = splitCrLf(readSkinSource("multi_language.tsv"));
+    if (lines.size() < 3) return texts;
+    auto codes = splitTabs(lines[0]);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        auto cells = splitTabs(lines[i]);
+        for (size_t c = 2; c < cells.size() && c < codes.size(); ++c) texts[cells[1]][codes[c]] = cells[c];
+    }
+    return texts;
+}
+
 }  // namespace skintest

@@ -1,5 +1,6 @@
 #pragma once
 // Reading the skin's source files in the tests.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,8 @@ std::string readSkinSource(const std::string& relativePath);
 std::vector<std::string> splitCrLf(const std::string& text);
 
 std::vector<std::string> splitTabs(const std::string& line);
+
+// The skin's language table as key -> locale -> text (UTF-8); empty when it cannot be read.
+std::map<std::string, std::map<std::string, std::string>> languageTexts();
 
 }  // namespace skintest

@@ -22,20 +22,6 @@ const std::map<std::string, std::string> kBundleLanguage = {
     {"fr", "fr_FR"}, {"id", "in_ID"}, {"jp", "ja_JP"}, {"kr", "ko_KR"}, {"pt", "pt_PT"}, {"ru", "ru_RU"},
     {"th", "th_TH"}, {"tr", "tr_TR"}, {"tw", "zh_TW"}, {"vn", "vi_VN"}};
 
-// key -> locale -> text, from the language table.
-std::map<std::wstring, std::map<std::string, std::wstring>> tableTexts() {
-    std::map<std::wstring, std::map<std::string, std::wstring>> texts;
-    auto lines = skintest::splitCrLf(skintest::readSkinSource("multi_language.tsv"));
-    if (lines.size() < 3) return texts;
-    auto codes = skintest::splitTabs(lines[0]);
-    for (size_t i = 2; i < lines.size(); ++i) {
-        auto cells = skintest::splitTabs(lines[i]);
-        for (size_t c = 2; c < cells.size() && c < codes.size(); ++c)
-            texts[utility::fromUtf8(cells[1])][codes[c]] = utility::fromUtf8(cells[c]);
-    }
-    return texts;
-}
-
 struct Bundle {
     bool parsed = false;
     std::wstring error;
@@ -89,29 +75,29 @@ TEST(StringBundles, EachParsesAsAStringBundleWithTheSame51Ids) {
 }
 
 TEST(StringBundles, IdsAreFacebookAndKeysOfTheLanguageTable) {
-    auto table = tableTexts();
+    auto table = skintest::languageTexts();
     ASSERT_EQ(table.size(), 62u);
     Bundle b = readBundle("en");
     ASSERT_TRUE(b.parsed);
     size_t fromTable = 0;
     for (const auto& id : b.ids) {
         if (id == L"facebook") continue;
-        EXPECT_TRUE(table.count(id)) << utility::toUtf8(id) << " is not a key of the language table";
-        fromTable += table.count(id);
+        EXPECT_TRUE(table.count(utility::toUtf8(id))) << utility::toUtf8(id) << " is not a key of the language table";
+        fromTable += table.count(utility::toUtf8(id));
     }
     EXPECT_EQ(fromTable, 50u);
     EXPECT_TRUE(b.texts.count(L"facebook"));
 }
 
 TEST(StringBundles, TextsAreThoseOfTheBundlesOwnLanguage) {
-    auto table = tableTexts();
+    auto table = skintest::languageTexts();
     for (const auto& [region, locale] : kBundleLanguage) {
         SCOPED_TRACE("downloader_" + region + ".xml");
         Bundle b = readBundle(region);
         ASSERT_TRUE(b.parsed);
         for (const auto& [id, text] : b.texts) {
             if (id == L"facebook") continue;
-            std::wstring expected = table[id][locale];
+            std::wstring expected = utility::fromUtf8(table[utility::toUtf8(id)][locale]);
             // The licence link carries its own underline tags in the bundles.
             if (id == L"protocol_accept_btn") expected = L"<u>" + expected + L"</u>";
             EXPECT_EQ(text, expected) << utility::toUtf8(id);

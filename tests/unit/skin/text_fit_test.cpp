@@ -38,19 +38,8 @@ Font fontOf(int id) {
 }
 
 // key -> locale -> text.
-const std::map<std::string, std::map<std::string, std::wstring>>& texts() {
-    static const auto table = [] {
-        std::map<std::string, std::map<std::string, std::wstring>> t;
-        auto lines = skintest::splitCrLf(skintest::readSkinSource("multi_language.tsv"));
-        if (lines.empty()) return t;
-        auto codes = skintest::splitTabs(lines[0]);
-        for (size_t i = 2; i < lines.size(); ++i) {
-            auto cells = skintest::splitTabs(lines[i]);
-            for (size_t c = 2; c < cells.size() && c < codes.size(); ++c)
-                t[cells[1]][codes[c]] = utility::fromUtf8(cells[c]);
-        }
-        return t;
-    }();
+const std::map<std::string, std::map<std::string, std::string>>& texts() {
+    static const auto table = skintest::languageTexts();
     return table;
 }
 
@@ -190,7 +179,7 @@ TEST(TextFit, EveryTextFitsItsControlInEveryLanguage) {
         int room = p.width - 2 * p.margin;
         for (const char* key : p.keys) {
             for (const std::string& code : locales()) {
-                std::wstring text = texts().at(key).at(code) + p.suffix;
+                std::wstring text = utility::fromUtf8(texts().at(key).at(code)) + p.suffix;
                 if (p.wrapHeight > 0) {
                     // The drawn text shows the escape as written; the format only fills %s.
                     SIZE s = measure().text(text, font, room);
@@ -215,7 +204,7 @@ TEST(TextFit, MessageBoxButtonPairsFitTheirRow) {
         for (const std::string& code : locales()) {
             int total = 0;
             for (const char* key : {left, right}) {
-                int text = measure().text(texts().at(key).at(code), fontOf(1)).cx;
+                int text = measure().text(utility::fromUtf8(texts().at(key).at(code)), fontOf(1)).cx;
                 total += std::max(90, text + 40) + 20;
             }
             EXPECT_LE(total, 400) << left << " + " << right << " in " << code << " overflow the row by "

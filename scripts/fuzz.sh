@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target for a bounded time (FUZZ_SECONDS, default 30) from its committed
+# seed corpus. A crash, a leak or a sanitizer report fails the run. Builds in build/fuzz, apart
+# from the presets' trees.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+seconds=${FUZZ_SECONDS:-30}
+build=build/fuzz
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" --target fuzzers -j 2 >/dev/null
+
+status=0
+for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz; do
+  seeds="tests/fuzz/corpus/${target%_fuzz}"
+  work="$build/corpus/${target%_fuzz}"   # new inputs stay out of the repository
+  mkdir -p "$work" "$build/crashes"
+  log="$build/$target.log"
+  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$build/crashes/$target-" "$work" "$seeds" >"$log" 2>&1; then
+    echo "$target: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}') runs in ${seconds}s)"
+  else
+    echo "$target: FAILED (log: $log)"
+    grep -E "ERROR|SUMMARY|artifact" "$log" | head -5
+    status=1
+  fi
+done
+exit $status

@@ -1,0 +1,46 @@
+// A whole layout: parse, build with a manager (fonts, defaults, window attributes, every control
+// class), lay out at a size taken from the input and paint into a recording surface.
+#include "skinkit/builder/CLayoutBuilder.h"
+#include "skinkit/controls/CControlUI.h"
+#include "skinkit/core/CManagerUI.h"
+#include "skinkit/render/IRender.h"
+#include "utility/text/Utf.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+struct NullRender : SkinKit::IRender {
+    void fillRect(const SkinKit::Rect&, uint32_t) override {}
+    void gradient(const SkinKit::Rect&, uint32_t, uint32_t, bool) override {}
+    void border(const SkinKit::Rect&, int, uint32_t, SkinKit::Size, int) override {}
+    void image(const SkinKit::ImageDraw& draw) override {
+        // A source outside the image would read past its pixels.
+        if (draw.image && (draw.source.right > draw.image->width || draw.source.bottom > draw.image->height))
+            __builtin_trap();
+    }
+    void text(const SkinKit::Rect&, const std::wstring&, uint32_t, const SkinKit::FontInfo*, unsigned) override {}
+    void formattedText(const SkinKit::Rect&, const std::wstring&, uint32_t, const SkinKit::FontInfo*, unsigned,
+                       uint32_t) override {}
+    void pushClip(const SkinKit::Rect&) override {}
+    void popClip() override {}
+};
+}  // namespace
+
+#include "skinkit/image/ImageEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    std::wstring markup = L"<" + utility::fromUtf8(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+    SkinKit::CManagerUI manager;
+    SkinKit::CLayoutBuilder builder;
+    SkinKit::CControlUI* root = builder.create(markup, L"", nullptr, &manager);
+    if (root == nullptr) return 0;
+    manager.attachRoot(root);
+    int width = data[0] * 4, height = data[1] * 4;
+    manager.layout(width, height);
+    NullRender render;
+    root->paint(render, SkinKit::Rect{0, 0, width, height});
+    return 0;
+}

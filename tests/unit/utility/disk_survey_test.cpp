@@ -43,7 +43,7 @@ TEST(DiskSurvey, FixedDrivesAndFreeSpaceOfThePrefix) {
     EXPECT_EQ(bestSolid, solidState);
     for (const std::wstring& root : drives) {
         bool ssd = false;
-        EXPECT_LE(driveRating(root, ssd), bestRating);
+        EXPECT_LE(driveRating(root, ssd), bestRating + 64);  // free space moves while other programs write
     }
 }
 

@@ -1,11 +1,17 @@
 // skin-window-probe --skin FOLDER --layout NAME --log FILE
-// Shows one window built from the layout and writes "type sender wParam lParam" for every
+//                   [--box notice|noicon|leave] [--lang en_US]
+// Shows one window built from the layout (and, with --box, a message box or the leave box
+// over it, texts in the given language) and writes "type sender wParam lParam" for every
 // notification, "close RESULT" on WM_CLOSE and "ready" after the first paint. Exit code: the
 // close result.
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
 #include "skinkit/window/WindowImplBase.h"
+#include "model/LanguageTable.h"
+#include "skinkit/core/TextResolver.h"
+#include "ui/DownloaderBox.h"
+#include "ui/msg/MessageBox.h"
 
 #include <cstdio>
 #include <map>
@@ -62,6 +68,23 @@ int wmain(int argc, wchar_t** argv) {
 
     ProbeWindow window(options[L"--layout"]);
     if (!window.create(nullptr, L"probe", WS_POPUP | WS_VISIBLE, 0, 100, 100, 0, 0)) return 3;
+    if (options.count(L"--lang")) {
+        loadLanguageTable(L"multi_language.tsv", options[L"--lang"], [](const std::wstring& name, std::string& bytes) {
+            std::vector<uint8_t> data = SkinKit::readSkinFile(name);
+            bytes.assign(data.begin(), data.end());
+            return !data.empty();
+        });
+        SkinKit::setTextResolver([](const std::wstring& key) { return findText(key).value_or(key); });
+    }
+    const std::wstring box = options.count(L"--box") ? options[L"--box"] : L"";
+    const std::wstring text = textOf("MsgBox_exit");
+    if (box == L"notice") {
+        msg::showNoticeBox2(window.hwnd(), msg::confirmButton({}), {textOf("No"), {}, false}, textOf("MSGBox_noice"), text);
+    } else if (box == L"noicon") {
+        msg::showMessageBox(L"", textOf("MSGBox_noice"), text, window.hwnd(), msg::confirmButton({}));
+    } else if (box == L"leave") {
+        showExitBox(window.hwnd(), 40);
+    }
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (SkinKit::ManagerWindow::translateMessage(&msg)) continue;

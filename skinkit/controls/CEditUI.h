@@ -20,6 +20,10 @@ public:
     uint32_t caretColor() const { return m_caretColor; }
     void setState(unsigned state) { m_state = state; }
 
+    // Focus opens the native editing and leaving it closes it; the text is then the typed one.
+    void doEvent(ControlEvent& event) override;
+    bool isFocusable() const override { return true; }
+
 protected:
     void paintStatusImage(IRender& render, const Rect& paintRect) override;
     void paintText(IRender& render) override;

@@ -2,6 +2,7 @@
 // family. The manager feeds the events; windows see the results as notifications.
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CContainerUI.h"
+#include "skinkit/controls/CEditUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/core/CManagerUI.h"
 
@@ -208,6 +209,36 @@ bool COptionUI::activate() {
     // A grouped option only turns on; an ungrouped one (a check box) toggles.
     setSelected(m_group.empty() ? !m_selected : true, true);
     return true;
+}
+
+void CEditUI::doEvent(ControlEvent& event) {
+    ManagerHost* host = m_manager ? m_manager->host() : nullptr;
+    switch (event.type) {
+        case EventType::SetFocus:
+            m_state |= CButtonUI::kFocused;
+            if (host && m_enabled) host->startNativeEdit(this);
+            invalidate();
+            return;
+        case EventType::KillFocus:
+            m_state &= ~CButtonUI::kFocused;
+            if (host) host->endNativeEdit(this);
+            invalidate();
+            return;
+        case EventType::MouseEnter:
+            m_state |= CButtonUI::kHot;
+            invalidate();
+            return;
+        case EventType::MouseLeave:
+            m_state &= ~CButtonUI::kHot;
+            invalidate();
+            return;
+        case EventType::ButtonDown:
+        case EventType::ButtonUp:
+        case EventType::MouseMove:
+            return;
+        default:
+            CLabelUI::doEvent(event);
+    }
 }
 
 }  // namespace SkinKit

@@ -5,6 +5,8 @@
 
 namespace SkinKit {
 
+class CEditUI;
+
 class ManagerHost {
 public:
     virtual ~ManagerHost() = default;
@@ -14,6 +16,10 @@ public:
     virtual void takeKeyboardFocus() = 0;
     virtual bool startTimer(unsigned nativeId, unsigned elapseMs) = 0;
     virtual void stopTimer(unsigned nativeId) = 0;
+    // A native edit box over the control's rectangle while it is being edited; ending it
+    // gives back the text typed. Hosts without native editing keep the text as it is.
+    virtual void startNativeEdit(CEditUI* edit) {}
+    virtual void endNativeEdit(CEditUI* edit) {}
 };
 
 // Pre-translation hooks of a window (key filters) and accelerator tables.

@@ -2,11 +2,14 @@
 
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
+#include "skinkit/controls/CEditUI.h"
+#include "skinkit/core/FontInfo.h"
 #include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
 
 #include <windowsx.h>
 #include <imm.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -98,6 +101,56 @@ bool ManagerWindow::startTimer(unsigned nativeId, unsigned elapseMs) {
 
 void ManagerWindow::stopTimer(unsigned nativeId) {
     if (m_hwnd) ::KillTimer(m_hwnd, nativeId);
+}
+
+void ManagerWindow::startNativeEdit(CEditUI* edit) {
+    if (!m_hwnd || m_editing == edit) return;
+    endNativeEdit(m_editing);
+    const Rect& r = edit->pos();
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    if (edit->isReadOnly()) style |= ES_READONLY;
+    if (edit->isNumberOnly()) style |= ES_NUMBER;
+    if (edit->isPassword()) style |= ES_PASSWORD;
+    const int height = std::min(r.bottom - r.top, 20);
+    const int top = r.top + (r.bottom - r.top - height) / 2;
+    m_editWindow = ::CreateWindowExW(0, L"EDIT", edit->text().c_str(), style, r.left + 4, top, r.right - r.left - 8,
+                                     height, m_hwnd, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (!m_editWindow) return;
+    m_editing = edit;
+    if (const FontInfo* font = m_manager.fontOrDefault(-1); font && font->handle) {
+        ::SendMessageW(m_editWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle), TRUE);
+    }
+    ::SendMessageW(m_editWindow, EM_LIMITTEXT, edit->maxChars() > 0 ? edit->maxChars() : 0, 0);
+    ::SetWindowSubclass(m_editWindow, &ManagerWindow::editProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    ::SetFocus(m_editWindow);
+    ::SendMessageW(m_editWindow, EM_SETSEL, 0, -1);
+}
+
+void ManagerWindow::endNativeEdit(CEditUI* edit) {
+    if (!edit || edit != m_editing || !m_editWindow) return;
+    const int length = ::GetWindowTextLengthW(m_editWindow);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(m_editWindow, text.data(), length + 1)));
+    HWND window = m_editWindow;
+    m_editWindow = nullptr;
+    m_editing = nullptr;
+    edit->setText(text);
+    ::RemoveWindowSubclass(window, &ManagerWindow::editProc, 1);
+    ::DestroyWindow(window);
+}
+
+LRESULT CALLBACK ManagerWindow::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* self = reinterpret_cast<ManagerWindow*>(data);
+    if (message == WM_CHAR && wParam == VK_RETURN && self->m_editing) {
+        self->m_manager.sendNotify(self->m_editing, L"return");
+        return 0;
+    }
+    if (message == WM_KILLFOCUS && self->m_editing && reinterpret_cast<HWND>(wParam) != self->m_hwnd) {
+        // Focus left for another window: the control loses it too.
+        self->m_manager.setFocus(nullptr);
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void ManagerWindow::paint() {
@@ -202,6 +255,12 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             return m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());
         case WM_CHAR:
             return m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
+        case WM_COMMAND:
+            if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow && HIWORD(wParam) == EN_CHANGE) {
+                m_manager.sendNotify(m_editing, L"textchanged");
+                return true;
+            }
+            return false;
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
             const WindowSettings& s = m_manager.settings();

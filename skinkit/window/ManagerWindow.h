@@ -46,6 +46,8 @@ public:
     void takeKeyboardFocus() override;
     bool startTimer(unsigned nativeId, unsigned elapseMs) override;
     void stopTimer(unsigned nativeId) override;
+    void startNativeEdit(CEditUI* edit) override;
+    void endNativeEdit(CEditUI* edit) override;
 
 private:
     void paint();
@@ -59,6 +61,10 @@ private:
     bool m_layeredDirty = true;
     bool m_windowInitSent = false;
     bool m_trackingMouse = false;
+    // The control being edited and its native edit box (a child of the window).
+    CEditUI* m_editing = nullptr;
+    HWND m_editWindow = nullptr;
+    static LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 };
 
 }  // namespace SkinKit

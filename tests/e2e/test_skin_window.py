@@ -170,3 +170,16 @@ def test_broken_layout_shows_the_error_box_and_ends_with_exit_code_1(prefix, bui
     finally:
         if process.poll() is None:
             process.kill()
+
+
+def test_typing_into_an_edit_and_leaving_it_sends_killfocus_with_the_text(probe):
+    p = probe()
+    p.click(100, 100)  # pathedit: a native edit box opens over it with the text selected
+    p.xdo("type", "--delay", "30", "D:\\Play")
+    time.sleep(0.3)
+    p.click(150, 60)  # opt2 takes the focus
+    lines = p.lines()
+    assert "killfocus pathedit 0 0" in lines
+    assert "text pathedit D:\\Play" in lines
+    assert "textchanged" in [l.split()[0] for l in lines]
+    assert lines.index("killfocus pathedit 0 0") < lines.index("setfocus opt2 0 0")

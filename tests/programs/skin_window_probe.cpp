@@ -39,6 +39,7 @@ public:
         logLine(msg.type + L" " + (msg.sender ? msg.sender->name() : L"-") + L" " + std::to_wstring(msg.wParam) +
                 L" " + std::to_wstring(msg.lParam));
         if (msg.type == L"windowinit") logLine(L"ready");
+        if (msg.type == L"killfocus" && msg.sender) logLine(L"text " + msg.sender->name() + L" " + msg.sender->text());
         WindowImplBase::notify(msg);
     }
     LRESULT onClose(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override {

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The main job: builds the release downloader.exe and runs it under Wine on an Xvfb display
-# in a fresh copy of the test prefix, then prints where its run log and a screenshot are.
-# With --visible, runs on the current $DISPLAY instead.
+# The main job, under Wine on an Xvfb display of its own:
+# 1. builds everything and shows the installer's window (a fresh copy of the test prefix), takes
+#    a screenshot, closes it as a user would and prints the run log;
+# 2. runs a complete install end to end without the window (the headless road): the package
+#    downloaded over HTTPS from a local server, the installer stand-in run silently, the game's
+#    shortcut, the emulator and game stand-ins started, the analytics received by the local
+#    recorder.
+# With --visible, step 1 runs on the current $DISPLAY instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/bootstrap.sh
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$(nproc)" --target downloader downloader_e2e add-root-cert
+cmake --build --preset win32 -j "$(nproc)"
 scripts/wine-prefix.sh build/win32
 
 work=$(mktemp -d /tmp/korvel-run-XXXXXX)
@@ -48,3 +53,10 @@ log=$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/downloader/downloader.log
 cp "$log" "$work/downloader.log"
 echo "run log: $work/downloader.log"
 cat "$work/downloader.log"
+
+echo
+echo "== a complete install, end to end (headless road against local servers and stand-ins)"
+wineserver -k 2>/dev/null || true
+unset WINEPREFIX
+/usr/bin/python3 -m pytest -p no:cacheprovider -q -rA tests/e2e/test_road.py \
+  -k test_the_whole_road_with_a_campaign_file_name

@@ -275,12 +275,34 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
     });
 }
 
+namespace {
+
+// Where a line may break besides spaces: scripts written without spaces between words.
+bool breaksAnywhere(wchar_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals to unified ideographs, kana
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x0E00 && c <= 0x0E7F);    // Thai
+}
+
+// The next piece of a run that is never split: a word with its trailing space, or one
+// character of a script that breaks anywhere.
+size_t pieceEnd(const std::wstring& text, size_t start) {
+    if (breaksAnywhere(text[start])) return start + 1;
+    size_t end = start;
+    while (end < text.size() && text[end] != L' ' && !breaksAnywhere(text[end])) ++end;
+    while (end < text.size() && text[end] == L' ') ++end;
+    return end;
+}
+
+}  // namespace
+
 void GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
                               unsigned style, uint32_t linkColor) {
     if (text.empty()) return;
     if ((color >> 24) == 0) color |= 0xFF000000;
     std::vector<TextRun> runs = parseFormattedText(text);
-    // Each run is drawn on its own, left to right, wrapping at words when multi-line.
     HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
     LOGFONTW base{};
     GetObjectW(baseHandle, sizeof base, &base);
@@ -293,47 +315,66 @@ void GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32
     }
     const int lineHeight = std::max<int>(1, metrics.tmHeight);
     const bool wrap = (style & kTextWordBreak) != 0;
-    int x = rect.left;
-    int y = rect.top;
-    if (!wrap && (style & kTextVCenter)) y = rect.top + (rect.height() - lineHeight) / 2;
-    if (!wrap && (style & kTextBottom)) y = rect.bottom - lineHeight;
+
+    // 1. Measure the pieces of every run and place them on lines.
+    struct Piece {
+        std::wstring text;
+        HGDIOBJ font;
+        uint32_t color;
+        int x, width, line;
+    };
+    std::vector<utility::UniqueGdiObject> fonts;
+    std::vector<Piece> pieces;
+    std::vector<int> lineWidths(1, 0);
     for (const TextRun& run : runs) {
         if (run.lineBreak) {
-            x = rect.left;
-            y += lineHeight;
+            lineWidths.push_back(0);
             continue;
         }
         LOGFONTW description = base;
         if (run.bold) description.lfWeight = FW_BOLD;
         if (run.italic) description.lfItalic = TRUE;
         if (run.underline || run.link) description.lfUnderline = TRUE;
-        utility::UniqueGdiObject runFont(CreateFontIndirectW(&description));
-        uint32_t runColor = run.link ? linkColor : (run.hasColor ? (0xFF000000 | run.color) : color);
-        // Words are placed one by one so that a long run wraps.
-        size_t start = 0;
-        while (start < run.text.size()) {
-            size_t end = run.text.find(L' ', start);
-            end = end == std::wstring::npos ? run.text.size() : end + 1;
-            std::wstring word = run.text.substr(start, end - start);
+        fonts.emplace_back(CreateFontIndirectW(&description));
+        HGDIOBJ runFont = fonts.back().get();
+        const uint32_t runColor = run.link ? linkColor : (run.hasColor ? (0xFF000000 | run.color) : color);
+        utility::ScopedSelectObject selected(measure.get(), runFont);
+        for (size_t start = 0; start < run.text.size();) {
+            const size_t end = pieceEnd(run.text, start);
+            std::wstring piece = run.text.substr(start, end - start);
             SIZE extent{};
-            {
-                utility::ScopedSelectObject selected(measure.get(), runFont.get());
-                GetTextExtentPoint32W(measure.get(), word.c_str(), static_cast<int>(word.size()), &extent);
-            }
-            if (wrap && x > rect.left && x + extent.cx > rect.right) {
-                x = rect.left;
-                y += lineHeight;
-            }
-            Rect box{x, y, x + extent.cx, y + lineHeight};
-            HGDIOBJ wordFont = runFont.get();
-            drawCoverage(box, runColor, [&](HDC dc, const RECT& area) {
-                utility::ScopedSelectObject selected(dc, wordFont);
-                RECT r = area;
-                DrawTextW(dc, word.c_str(), static_cast<int>(word.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-            });
-            x += extent.cx;
+            GetTextExtentPoint32W(measure.get(), piece.c_str(), static_cast<int>(piece.size()), &extent);
+            if (wrap && lineWidths.back() > 0 && lineWidths.back() + extent.cx > rect.width()) lineWidths.push_back(0);
+            pieces.push_back({std::move(piece), runFont, runColor, lineWidths.back(), extent.cx,
+                              static_cast<int>(lineWidths.size()) - 1});
+            lineWidths.back() += extent.cx;
             start = end;
         }
+    }
+
+    // 2. Align the block vertically and each line horizontally, as plain text is.
+    const int blockHeight = lineHeight * static_cast<int>(lineWidths.size());
+    int top = rect.top;
+    if (style & kTextVCenter) top = rect.top + (rect.height() - blockHeight) / 2;
+    if (style & kTextBottom) top = rect.bottom - blockHeight;
+    auto lineLeft = [&](int line) {
+        const int room = rect.width() - lineWidths[line];
+        if (style & kTextCenter) return rect.left + room / 2;
+        if (style & kTextRight) return rect.left + room;
+        return rect.left;
+    };
+
+    // 3. Draw.
+    for (const Piece& piece : pieces) {
+        const int x = lineLeft(piece.line) + piece.x;
+        const int y = top + piece.line * lineHeight;
+        Rect box{x, y, x + piece.width, y + lineHeight};
+        drawCoverage(box, piece.color, [&](HDC dc, const RECT& area) {
+            utility::ScopedSelectObject selected(dc, piece.font);
+            RECT r = area;
+            DrawTextW(dc, piece.text.c_str(), static_cast<int>(piece.text.size()), &r,
+                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+        });
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace SkinKit;
 
 namespace {
@@ -82,6 +84,54 @@ TEST_F(RenderTest, TextOnATransparentWindowKeepsValidAlpha) {
     }
     EXPECT_GT(covered, 30);  // the glyphs are there, with alpha of their own
     EXPECT_EQ(at(0, 0), 0u);
+}
+
+// The ink's bounding box inside a rectangle of the target (empty when nothing is drawn).
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+TEST_F(RenderTest, FormattedMultiLineTextIsAlignedAndWrapsScriptsWithoutSpaces) {
+    // Centred both ways, as the message boxes' descriptions are.
+    render(LR"(<Window size="240,90"><Font id="0" name="Tahoma" size="14" default="true"/>
+        <Label name="t" text="Stop the &lt;b&gt;installation&lt;/b&gt; now?" textcolor="#FFFFFFFF"
+               showhtml="true" multiline="true" align="center" valign="vcenter"/></Window>)");
+    auto inkOf = [this](const Rect& r) {
+        Ink ink;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (at(x, y) >> 24) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x + 1);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y + 1);
+                }
+        return ink;
+    };
+    Ink centred = inkOf(Rect{0, 0, 240, 90});
+    ASSERT_GE(centred.right, 0) << "nothing drawn";
+    EXPECT_NEAR(centred.left, 240 - centred.right, 8);  // a trailing space may count on one side
+    EXPECT_NEAR(centred.top, 90 - centred.bottom, 6);
+}
+
+TEST_F(RenderTest, FormattedTextWithoutSpacesWrapsInsideItsControl) {
+    render(LR"(<Window size="200,120"><Font id="0" name="Tahoma" size="14" default="true"/>
+        <VerticalLayout><Label name="t" width="80" height="120" textcolor="#FFFFFFFF" showhtml="true" multiline="true"
+               text="インストールを中止しますか"/>
+        </VerticalLayout></Window>)");
+    int inside = 0, top = 120, bottom = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if ((at(x, y) >> 24) == 0) continue;
+            // A glyph's ink may overhang its advance by a pixel, as it does with DrawText.
+            ASSERT_LT(x, 82) << "ink right of the control at " << x << "," << y;
+            ++inside;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_GT(bottom - top, 30);  // three lines at least: 13 characters of about 14 pixels in 80
 }
 
 TEST_F(RenderTest, BordersAndGradients) {

@@ -66,26 +66,8 @@ void DownloadImpl::showMainFrame() {
         };
         if (!frame->create(nullptr, L"", style, 0, 0, 0, 0, 0)) return;  // the frame has deleted itself
         mainFrame_ = frame;
-        HWND hwnd = frame->hwnd();
-        HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        auto loadIcon = [instance](int size) {
-            return ::LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOWNLOADER), IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
-        };
-        ::SendMessageW(hwnd, WM_SETICON, ICON_BIG,
-                       reinterpret_cast<LPARAM>(loadIcon(::GetSystemMetrics(SM_CXICON))));
-        ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL,
-                       reinterpret_cast<LPARAM>(loadIcon(::GetSystemMetrics(SM_CXSMICON))));
-        // Centre on the work area of the window's monitor.
-        RECT rc;
-        ::GetWindowRect(hwnd, &rc);
-        MONITORINFO mi = {};
-        mi.cbSize = sizeof mi;
-        ::GetMonitorInfoW(::MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &mi);
-        const RECT& work = mi.rcWork;
-        int width = rc.right - rc.left, height = rc.bottom - rc.top;
-        ::SetWindowPos(hwnd, nullptr, work.left + (work.right - work.left - width) / 2,
-                       work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        frame->setIcon(IDI_DOWNLOADER);
+        frame->centerWindow();  // no owner: the work area of its monitor
     }
     HWND hwnd = mainFrame_->hwnd();
     ::ShowWindow(hwnd, SW_SHOWNORMAL);

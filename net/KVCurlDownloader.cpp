@@ -8,6 +8,7 @@
 
 #include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
+#include "utility/text/Ansi.h"
 #include "utility/text/Utf.h"
 
 namespace {
@@ -26,15 +27,6 @@ struct ProgressContext {
     DWORD lastReportTick = 0;
     PercentFunction progress;
 };
-
-std::wstring fromAnsi(const char* text) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 1) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
 
 struct EasyHandle {
     CURL* curl = ::curl_easy_init();
@@ -101,7 +93,7 @@ const std::vector<KVCurlDownloader::LongOption>& KVCurlDownloader::tlsOptions() 
 bool KVCurlDownloader::postRequest(const std::string& url, const std::string& body,
                                    const std::vector<std::string>& headers, std::string& response) {
     // An empty result of the conversion sends an empty body.
-    return postUtf8Request(url, utility::toUtf8(fromAnsi(body.c_str())), headers, response);
+    return postUtf8Request(url, utility::toUtf8(utility::fromAnsi(body)), headers, response);
 }
 
 bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string& utf8Body,
@@ -135,7 +127,7 @@ bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string
     bool ok = code == CURLE_OK;
     if (!ok) {
         writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download error %s",
-                 fromAnsi(::curl_easy_strerror(code)).c_str());
+                 utility::fromAnsi(::curl_easy_strerror(code)).c_str());
     } else {
         writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download sucess %d", static_cast<int>(buffer.size));
         response.assign(buffer.data ? buffer.data : "", buffer.size);
@@ -180,7 +172,7 @@ bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string&
     bool ok = code == CURLE_OK;
     file.reset();
     if (!ok) {
-        std::wstring text = fromAnsi(::curl_easy_strerror(code));
+        std::wstring text = utility::fromAnsi(::curl_easy_strerror(code));
         writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error %s", text.c_str());
         writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download file error %s", text.c_str());
     } else {

@@ -10,22 +10,12 @@
 #include "report/KVReporter.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
+#include "utility/text/Ansi.h"
 
 namespace {
 
 // Ticks of the player URL timer in this process; never reset.
 int g_playerUrlTicks = 0;
-
-// libcurl takes its URL in the system's ANSI code page.
-std::string ansiOf(const std::wstring& text) {
-    if (text.empty()) return {};
-    int size = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                     nullptr);
-    std::string out(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
-    return out;
-}
 
 }  // namespace
 
@@ -83,7 +73,8 @@ void DownloaderModel::_threadDownloadPlayer() {
     if (!ok) {
         writeLog("DownloaderModel::_threadDownloadPlayer", __LINE__, L"download by kvcurl");
         const void* owner = postOwner();
-        ok = KVCurlDownloader::downloadFile(path, ansiOf(_playerUrl()), [this, owner](int percent) {
+        // libcurl takes its URL in the system's ANSI code page.
+        ok = KVCurlDownloader::downloadFile(path, utility::toAnsi(_playerUrl()), [this, owner](int percent) {
             UiDispatcher::instance()->post(owner, [this, percent] {
                 if (onCurlProgress) onCurlProgress(percent);
             });

@@ -128,7 +128,8 @@ TEST(WorkerThread, StartTwiceRefusesAndKeepsTheCallersBody) {
     std::vector<int> log;
     std::atomic<int> released{0};
     WorkerThread slot;
-    HANDLE gate = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    utility::UniqueHandle gateEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    HANDLE gate = gateEvent.get();
     ASSERT_TRUE(slot.start(new FunctionRunable([gate] { ::WaitForSingleObject(gate, 5000); })));
     Probe* second = new Probe(&log, 1, &released);
     EXPECT_FALSE(slot.start(second));
@@ -136,7 +137,6 @@ TEST(WorkerThread, StartTwiceRefusesAndKeepsTheCallersBody) {
     delete second;
     ::SetEvent(gate);
     slot.stop(5000);
-    ::CloseHandle(gate);
     // After stop the slot starts again.
     ASSERT_TRUE(slot.start(new Probe(&log, 2, &released)));
     slot.stop(5000);
@@ -160,9 +160,10 @@ TEST(WorkerThread, StopEndsABodyThatIgnoresStopRequestsAfterTheTimeout) {
     ASSERT_TRUE(slot.start(new FunctionRunable([] {
         for (;;) ::Sleep(50);
     })));
-    HANDLE thread = nullptr;
-    ::DuplicateHandle(::GetCurrentProcess(), slot.thread.get(), ::GetCurrentProcess(), &thread, 0, FALSE,
+    utility::UniqueHandle threadCopy;
+    ::DuplicateHandle(::GetCurrentProcess(), slot.thread.get(), ::GetCurrentProcess(), threadCopy.put(), 0, FALSE,
                       DUPLICATE_SAME_ACCESS);
+    HANDLE thread = threadCopy.get();
     slot.requestStop();
     auto begin = std::chrono::steady_clock::now();
     slot.stop(1000);
@@ -174,5 +175,4 @@ TEST(WorkerThread, StopEndsABodyThatIgnoresStopRequestsAfterTheTimeout) {
     DWORD code = 0;
     ::GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, static_cast<DWORD>(-1));
-    ::CloseHandle(thread);
 }

@@ -12,10 +12,14 @@ public:
     void setPos(const Rect& rect) override;
 
     int selectedIndex() const { return m_selected; }
-    // Makes page index the visible one; false when there is no such page.
+    // Makes page index the visible one and sends "tabselect" (new index, old index) when the
+    // page changes; the focus leaves a control of the page hidden. False when there is no
+    // such page; selecting the visible page again changes and sends nothing.
     bool selectItem(int index);
 
 private:
+    bool showPage(int index);
+
     int m_selected = -1;
 };
 

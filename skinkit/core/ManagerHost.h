@@ -5,6 +5,7 @@
 
 namespace SkinKit {
 
+class CComboUI;
 class CEditUI;
 
 class ManagerHost {
@@ -20,6 +21,11 @@ public:
     // gives back the text typed. Hosts without native editing keep the text as it is.
     virtual void startNativeEdit(CEditUI* edit) {}
     virtual void endNativeEdit(CEditUI* edit) {}
+    // A combo's drop-down box: a popup owned by the window showing a CComboDropListUI of the
+    // combo; false when none can be shown now. Closing tells the combo at once (dropDownClosed)
+    // and lets the message loop finish; the box never calls the combo afterwards.
+    virtual bool openDropDown(CComboUI* combo) { return false; }
+    virtual void closeDropDown(CComboUI* combo) {}
 };
 
 // Pre-translation hooks of a window (key filters) and accelerator tables.

@@ -6,6 +6,7 @@
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
+#include "skinkit/window/ComboDropBox.h"
 
 #include <windowsx.h>
 #include <imm.h>
@@ -45,6 +46,7 @@ void ManagerWindow::attach(HWND hwnd) {
 }
 
 void ManagerWindow::detach() {
+    if (m_dropBox) m_dropBox->destroyNow();
     auto& list = managers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (m_hwnd) {
@@ -137,6 +139,22 @@ void ManagerWindow::endNativeEdit(CEditUI* edit) {
     edit->setText(text);
     ::RemoveWindowSubclass(window, &ManagerWindow::editProc, 1);
     ::DestroyWindow(window);
+}
+
+bool ManagerWindow::openDropDown(CComboUI* combo) {
+    // A box still closing holds the place: the press that took its activation away must not
+    // open it again at once.
+    if (!m_hwnd || !combo || m_dropBox) return false;
+    m_dropBox = ComboDropBox::open(*this, *combo);
+    return m_dropBox != nullptr;
+}
+
+void ManagerWindow::closeDropDown(CComboUI* combo) {
+    if (m_dropBox && m_dropBox->combo() == combo) m_dropBox->beginClose();
+}
+
+void ManagerWindow::dropBoxGone(ComboDropBox* box) {
+    if (m_dropBox == box) m_dropBox = nullptr;
 }
 
 LRESULT CALLBACK ManagerWindow::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -15,6 +15,8 @@ constexpr UINT kAsyncNotifyMessage = WM_APP + 1;
 // The repaint timer of layered windows.
 constexpr UINT_PTR kLayeredTimerId = 0x2000;
 
+class ComboDropBox;
+
 class ManagerWindow : public ManagerHost {
 public:
     explicit ManagerWindow(CManagerUI& manager) : m_manager(manager) {}
@@ -48,6 +50,10 @@ public:
     void stopTimer(unsigned nativeId) override;
     void startNativeEdit(CEditUI* edit) override;
     void endNativeEdit(CEditUI* edit) override;
+    bool openDropDown(CComboUI* combo) override;
+    void closeDropDown(CComboUI* combo) override;
+    // The open drop-down box has gone; a new one may open.
+    void dropBoxGone(ComboDropBox* box);
 
 private:
     void paint();
@@ -64,6 +70,8 @@ private:
     // The control being edited and its native edit box (a child of the window).
     CEditUI* m_editing = nullptr;
     HWND m_editWindow = nullptr;
+    // The one drop-down box of this window, open or closing.
+    ComboDropBox* m_dropBox = nullptr;
     static LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 };
 

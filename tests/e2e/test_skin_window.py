@@ -14,10 +14,10 @@ EXE = "skin-window-probe.exe"
 
 
 class Probe:
-    def __init__(self, prefix, build_dir, tmp_path, layout="probe.xml"):
+    def __init__(self, prefix, build_dir, tmp_path, layout="probe.xml", skin=SKIN, extra=()):
         self.prefix, self.log = prefix, tmp_path / "probe.log"
         exe = build_dir / "testprograms" / EXE
-        self.process = prefix.start(exe, "--skin", f"Z:{SKIN}", "--layout", layout, "--log", f"Z:{self.log}")
+        self.process = prefix.start(exe, "--skin", f"Z:{skin}", "--layout", layout, "--log", f"Z:{self.log}", *extra)
         self.window = prefix.display.wait_window(EXE)
         self.wait_line("ready")
         self.park()
@@ -54,9 +54,30 @@ class Probe:
         self.xdo("click", 1)
         time.sleep(0.3)
 
+    def geometry(self, window=None):
+        geo = dict(l.split("=") for l in self.xdo("getwindowgeometry", "--shell", window or self.window).split())
+        return int(geo["X"]), int(geo["Y"]), int(geo["WIDTH"]), int(geo["HEIGHT"])
+
     def position(self):
-        geo = dict(l.split("=") for l in self.xdo("getwindowgeometry", "--shell", self.window).split())
-        return int(geo["X"]), int(geo["Y"])
+        return self.geometry()[:2]
+
+    def popups(self):
+        """The program's other visible windows (drop-down boxes)."""
+        return [w for w in self.prefix.display.windows_of(EXE) if w != self.window]
+
+    def wait_popups(self, count, timeout=10.0):
+        end = time.time() + timeout
+        while time.time() < end:
+            found = self.popups()
+            if len(found) == count:
+                return found
+            time.sleep(0.05)
+        raise TimeoutError(f"{len(self.popups())} popups, not {count}")
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdo("key", k)
+            time.sleep(0.15)
 
     def finish(self, timeout=15):
         return self.process.wait(timeout=timeout)
@@ -70,8 +91,8 @@ class Probe:
 def probe(prefix, build_dir, tmp_path):
     made = []
 
-    def make(layout="probe.xml"):
-        made.append(Probe(prefix, build_dir, tmp_path, layout))
+    def make(layout="probe.xml", skin=SKIN, extra=()):
+        made.append(Probe(prefix, build_dir, tmp_path, layout, skin, extra))
         return made[-1]
 
     yield make
@@ -183,3 +204,96 @@ def test_typing_into_an_edit_and_leaving_it_sends_killfocus_with_the_text(probe)
     assert "text pathedit D:\\Play" in lines
     assert "textchanged" in [l.split()[0] for l in lines]
     assert lines.index("killfocus pathedit 0 0") < lines.index("setfocus opt2 0 0")
+
+
+# The probe's combo: client x 200-350, y 80-120; its box opens under it with 24-pixel rows
+# inside a 1-pixel border.
+COMBO = (275, 100)
+
+
+def combo_row(index):
+    return 275, 120 + 1 + 24 * index + 12
+
+
+def test_choosing_a_combo_item_sends_itemselect_with_the_new_and_old_index(probe):
+    p = probe()
+    p.click(*COMBO)
+    p.wait_line("dropdown langcombo 0 0")
+    box = p.wait_popups(1)[0]
+    x, y, _, _ = p.geometry()
+    assert p.geometry(box) == (x + 200, y + 120, 150, 4 * 24 + 2)  # under the combo, its width
+    p.click(*combo_row(1))
+    p.wait_line("itemselect langcombo 1 -1")
+    p.wait_popups(0)
+    p.click(*COMBO)
+    p.wait_popups(1)
+    p.click(*combo_row(3))
+    p.wait_line("itemselect langcombo 3 1")
+    p.wait_popups(0)
+    p.click(*COMBO)
+    p.wait_popups(1)
+    p.click(*combo_row(3))  # the selected item again: closes, no change
+    p.wait_popups(0)
+    assert p.events(("dropdown", "itemselect", "chosen")) == [
+        "dropdown langcombo 0 0", "itemselect langcombo 1 -1", "chosen langcombo de_DE",
+        "dropdown langcombo 0 0", "itemselect langcombo 3 1", "chosen langcombo ja_JP",
+        "dropdown langcombo 0 0",
+    ]
+
+
+def test_combo_keyboard_choice_escape_and_a_click_outside_change_nothing_unasked(probe):
+    p = probe()
+    p.click(*COMBO)
+    box = p.wait_popups(1)[0]
+    p.xdo("windowfocus", "--sync", box)
+    p.key("Down", "Down", "Return")  # from no choice: the first row, then the second
+    p.wait_line("itemselect langcombo 1 -1")
+    p.wait_popups(0)
+    p.xdo("windowfocus", "--sync", p.window)
+    p.key("space")  # the focused combo opens again
+    box = p.wait_popups(1)[0]
+    p.xdo("windowfocus", "--sync", box)
+    p.key("End", "Escape")
+    p.wait_popups(0)
+    p.xdo("windowfocus", "--sync", p.window)
+    p.key("Down")  # on the closed combo: the next item at once
+    p.wait_line("itemselect langcombo 2 1")
+    p.click(*COMBO)
+    p.wait_popups(1)
+    p.click(100, 200)  # elsewhere in the window
+    p.wait_popups(0)
+    p.click(*COMBO)
+    p.wait_popups(1)
+    p.click(*COMBO)  # the combo again: closed, not opened anew
+    p.wait_popups(0)
+    time.sleep(0.5)
+    assert p.popups() == []
+    assert p.events(("dropdown", "itemselect")) == [
+        "dropdown langcombo 0 0", "itemselect langcombo 1 -1",
+        "dropdown langcombo 0 0",
+        "itemselect langcombo 2 1",
+        "dropdown langcombo 0 0",
+        "dropdown langcombo 0 0",
+    ]
+    assert p.process.poll() is None  # Escape in the box closed the box, not the window
+
+
+def test_language_combo_of_the_main_window_drops_down_under_itself(probe, tmp_path):
+    p = probe("mainframe.xml", ROOT / "skin", ("--combo", "languageCombo"))
+    # the title bar: the combo sits left of the minimise and close buttons (x 432-552, y 6-34)
+    p.move(490, 20)
+    shot = tmp_path / "combo_hot.png"
+    p.prefix.display.screenshot(p.window, shot)
+    p.click(490, 20)
+    p.wait_line("dropdown languageCombo 0 0")
+    box = p.wait_popups(1)[0]
+    x, y, _, _ = p.geometry()
+    assert p.geometry(box) == (x + 432, y + 34, 120, 9 * 26 + 2)
+    p.move(490, 34 + 1 + 26 * 4 + 13)  # hot over the fifth row
+    time.sleep(0.3)
+    _, _, width, height = p.geometry()
+    subprocess.run(["import", "-display", p.prefix.display.name, "-window", "root", "-crop",
+                    f"{width}x{height + 80}+{x}+{y}", str(tmp_path / "combo_open.png")], check=True, timeout=30)
+    p.click(490, 34 + 1 + 26 * 4 + 13)
+    p.wait_line("chosen languageCombo ar_AE")
+    assert "itemselect languageCombo 4 0" in p.lines()

@@ -1,9 +1,11 @@
 // skin-window-probe --skin FOLDER --layout NAME --log FILE
-//                   [--box notice|noicon|leave] [--lang en_US]
+//                   [--box notice|noicon|leave] [--lang en_US] [--combo NAME]
 // Shows one window built from the layout (and, with --box, a message box or the leave box
 // over it, texts in the given language) and writes "type sender wParam lParam" for every
-// notification, "close RESULT" on WM_CLOSE and "ready" after the first paint. Exit code: the
-// close result.
+// notification, "close RESULT" on WM_CLOSE and "ready" after the first paint; a combo's
+// "itemselect" adds "chosen NAME USERDATA". --combo shows that combo, filled with a few
+// languages when the layout gives it no items. Exit code: the close result.
+#include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
@@ -40,6 +42,9 @@ public:
                 L" " + std::to_wstring(msg.lParam));
         if (msg.type == L"windowinit") logLine(L"ready");
         if (msg.type == L"killfocus" && msg.sender) logLine(L"text " + msg.sender->name() + L" " + msg.sender->text());
+        if (auto* combo = dynamic_cast<SkinKit::CComboUI*>(msg.sender); combo && msg.type == L"itemselect") {
+            logLine(L"chosen " + combo->name() + L" " + combo->itemUserData(static_cast<int>(msg.wParam)));
+        }
         WindowImplBase::notify(msg);
     }
     LRESULT onClose(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override {
@@ -76,6 +81,22 @@ int wmain(int argc, wchar_t** argv) {
             return !data.empty();
         });
         SkinKit::setTextResolver([](const std::wstring& key) { return findText(key).value_or(key); });
+    }
+    if (options.count(L"--combo")) {
+        if (auto* combo = dynamic_cast<SkinKit::CComboUI*>(window.manager().findControl(options[L"--combo"]))) {
+            if (combo->itemCount() == 0) {
+                const wchar_t* languages[][2] = {{L"English", L"en_US"},     {L"Deutsch", L"de_DE"},
+                                                 {L"Fran\u00e7ais", L"fr_FR"}, {L"\u65e5\u672c\u8a9e", L"ja_JP"},
+                                                 {L"\u0627\u0644\u0639\u0631\u0628\u064a\u0629", L"ar_AE"},
+                                                 {L"\u0e44\u0e17\u0e22", L"th_TH"},   {L"Portugu\u00eas", L"pt_BR"},
+                                                 {L"\u0420\u0443\u0441\u0441\u043a\u0438\u0439", L"ru_RU"},
+                                                 {L"\u7e41\u9ad4\u4e2d\u6587", L"zh_TW"}};
+                for (const auto& language : languages) combo->addItem(language[0], language[1]);
+                combo->selectItem(0, false);
+            }
+            combo->setVisible(true);
+            window.manager().invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
+        }
     }
     const std::wstring box = options.count(L"--box") ? options[L"--box"] : L"";
     const std::wstring text = textOf("MsgBox_exit");

@@ -1,5 +1,6 @@
 #include "skinkit/controls/CComboDropListUI.h"
 
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
@@ -7,17 +8,9 @@
 
 namespace SkinKit {
 
-namespace {
+using namespace VirtualKey;
 
-// Virtual keys the list looks at.
-constexpr wchar_t kKeyReturn = 0x0D;
-constexpr wchar_t kKeyEscape = 0x1B;
-constexpr wchar_t kKeyPageUp = 0x21;
-constexpr wchar_t kKeyPageDown = 0x22;
-constexpr wchar_t kKeyEnd = 0x23;
-constexpr wchar_t kKeyHome = 0x24;
-constexpr wchar_t kKeyUp = 0x26;
-constexpr wchar_t kKeyDown = 0x28;
+namespace {
 
 constexpr int kThumbWidth = 4;
 // Odd rows of an "itemaltbk" list are shaded this much darker.
@@ -230,28 +223,28 @@ void CComboDropListUI::doEvent(ControlEvent& event) {
     const int page = visibleRows();
     int target = -2;
     switch (event.key) {
-        case kKeyEscape:
+        case kEscape:
             dismiss();
             return;
-        case kKeyReturn:
+        case kReturn:
             if (!choose(m_hot)) dismiss();
             return;
-        case kKeyUp:
+        case kUp:
             target = m_hot < 0 ? enabledFrom(0, 1) : enabledFrom(m_hot - 1, -1);
             break;
-        case kKeyDown:
+        case kDown:
             target = m_hot < 0 ? enabledFrom(0, 1) : enabledFrom(m_hot + 1, 1);
             break;
-        case kKeyPageUp:
+        case kPageUp:
             target = enabledFrom(std::max(m_hot, 0) - page, -1);
             break;
-        case kKeyPageDown:
+        case kPageDown:
             target = enabledFrom(std::max(m_hot, 0) + page, 1);
             break;
-        case kKeyHome:
+        case kHome:
             target = enabledFrom(0, 1);
             break;
-        case kKeyEnd:
+        case kEnd:
             target = enabledFrom(count() - 1, -1);
             break;
         default:

@@ -1,6 +1,7 @@
 #include "skinkit/controls/CComboUI.h"
 
 #include "skinkit/controls/CListLabelElementUI.h"
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
@@ -8,14 +9,7 @@
 
 namespace SkinKit {
 
-namespace {
-// Virtual keys the combo looks at.
-constexpr wchar_t kKeyReturn = 0x0D;
-constexpr wchar_t kKeySpace = 0x20;
-constexpr wchar_t kKeyUp = 0x26;
-constexpr wchar_t kKeyDown = 0x28;
-constexpr wchar_t kKeyF4 = 0x73;
-}  // namespace
+using namespace VirtualKey;
 
 CComboUI::CComboUI() = default;
 
@@ -219,14 +213,14 @@ void CComboUI::doEvent(ControlEvent& event) {
             return;
         case EventType::KeyDown:
             switch (event.key) {
-                case kKeySpace:
-                case kKeyReturn:
-                case kKeyF4:
+                case kSpace:
+                case kReturn:
+                case kF4:
                     openDropDown();
                     return;
-                case kKeyUp:
-                case kKeyDown: {
-                    int next = nextEnabled(event.key == kKeyDown ? 1 : -1);
+                case kUp:
+                case kDown: {
+                    int next = nextEnabled(event.key == kDown ? 1 : -1);
                     if (next >= 0) selectItem(next, true);
                     return;
                 }
@@ -235,7 +229,7 @@ void CComboUI::doEvent(ControlEvent& event) {
             }
             break;
         case EventType::SysKey:
-            if (event.key == kKeyDown) {
+            if (event.key == kDown) {
                 openDropDown();
                 return;
             }

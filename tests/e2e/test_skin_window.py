@@ -243,19 +243,16 @@ def test_choosing_a_combo_item_sends_itemselect_with_the_new_and_old_index(probe
 
 def test_combo_keyboard_choice_escape_and_a_click_outside_change_nothing_unasked(probe):
     p = probe()
+    # the keys go to the box while it is open and back to the window when it closes
     p.click(*COMBO)
-    box = p.wait_popups(1)[0]
-    p.xdo("windowfocus", "--sync", box)
+    p.wait_popups(1)
     p.key("Down", "Down", "Return")  # from no choice: the first row, then the second
     p.wait_line("itemselect langcombo 1 -1")
     p.wait_popups(0)
-    p.xdo("windowfocus", "--sync", p.window)
     p.key("space")  # the focused combo opens again
-    box = p.wait_popups(1)[0]
-    p.xdo("windowfocus", "--sync", box)
+    p.wait_popups(1)
     p.key("End", "Escape")
     p.wait_popups(0)
-    p.xdo("windowfocus", "--sync", p.window)
     p.key("Down")  # on the closed combo: the next item at once
     p.wait_line("itemselect langcombo 2 1")
     p.click(*COMBO)
@@ -276,6 +273,17 @@ def test_combo_keyboard_choice_escape_and_a_click_outside_change_nothing_unasked
         "dropdown langcombo 0 0",
     ]
     assert p.process.poll() is None  # Escape in the box closed the box, not the window
+
+
+def test_combo_box_opens_above_the_combo_when_the_screen_ends_below_it(probe):
+    p = probe(extra=("--at", "300,650"))  # the screen is 800 high: the combo ends at 770
+    p.click(*COMBO)
+    box = p.wait_popups(1)[0]
+    x, y, _, _ = p.geometry()
+    assert (x, y) == (300, 650)
+    assert p.geometry(box) == (x + 200, y + 80 - (4 * 24 + 2), 150, 4 * 24 + 2)
+    p.click(275, 80 - (4 * 24 + 2) + 1 + 12)  # its first row
+    p.wait_line("itemselect langcombo 0 -1")
 
 
 def test_language_combo_of_the_main_window_drops_down_under_itself(probe, tmp_path):

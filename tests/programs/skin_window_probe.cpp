@@ -1,10 +1,12 @@
 // skin-window-probe --skin FOLDER --layout NAME --log FILE
 //                   [--box notice|noicon|leave] [--lang en_US] [--combo NAME]
+//                   [--at X,Y]
 // Shows one window built from the layout (and, with --box, a message box or the leave box
 // over it, texts in the given language) and writes "type sender wParam lParam" for every
 // notification, "close RESULT" on WM_CLOSE and "ready" after the first paint; a combo's
 // "itemselect" adds "chosen NAME USERDATA". --combo shows that combo, filled with a few
-// languages when the layout gives it no items. Exit code: the close result.
+// languages when the layout gives it no items; --at places the window's top-left on the screen.
+// Exit code: the close result.
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/resource/SkinFiles.h"
@@ -74,6 +76,10 @@ int wmain(int argc, wchar_t** argv) {
 
     ProbeWindow window(options[L"--layout"]);
     if (!window.create(nullptr, L"probe", WS_POPUP | WS_VISIBLE, 0, 100, 100, 0, 0)) return 3;
+    if (options.count(L"--at")) {
+        const SkinKit::Size at = SkinKit::parseSize(options[L"--at"]);
+        ::SetWindowPos(window.hwnd(), nullptr, at.cx, at.cy, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
     if (options.count(L"--lang")) {
         loadLanguageTable(L"multi_language.tsv", options[L"--lang"], [](const std::wstring& name, std::string& bytes) {
             std::vector<uint8_t> data = SkinKit::readSkinFile(name);

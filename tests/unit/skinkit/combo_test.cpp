@@ -3,6 +3,7 @@
 #include "skinkit/builder/CLayoutBuilder.h"
 #include "skinkit/controls/CComboDropListUI.h"
 #include "skinkit/controls/CComboUI.h"
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ using namespace SkinKit;
 
 namespace {
 
-constexpr wchar_t kSpace = 0x20, kReturn = 0x0D, kEscape = 0x1B, kF4 = 0x73;
-constexpr wchar_t kUp = 0x26, kDown = 0x28, kHome = 0x24, kEnd = 0x23, kPageDown = 0x22;
+using namespace VirtualKey;
 
 struct Log : INotifyUI {
     std::vector<std::wstring> lines;

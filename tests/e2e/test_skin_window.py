@@ -286,6 +286,24 @@ def test_combo_box_opens_above_the_combo_when_the_screen_ends_below_it(probe):
     p.wait_line("itemselect langcombo 0 -1")
 
 
+def test_a_combo_box_too_short_for_its_items_scrolls_with_the_wheel_and_the_keys(probe):
+    p = probe()
+    p.click(75, 140)  # longcombo: client x 0-150, y 120-160; its box shows three of six rows
+    box = p.wait_popups(1)[0]
+    assert p.geometry(box)[2:] == (150, 74)
+    p.move(75, 160 + 1 + 12)
+    p.xdo("click", 5)  # the wheel, one notch down: three rows
+    time.sleep(0.3)
+    p.click(75, 160 + 1 + 12)  # the top row now shows the fourth item
+    p.wait_line("itemselect longcombo 3 -1")
+    p.wait_popups(0)
+    p.click(75, 140)
+    p.wait_popups(1)
+    p.key("Home", "Down", "Down", "Down", "Down")  # past the box's bottom: the rows follow
+    p.click(75, 160 + 1 + 2 * 24 + 12)  # so its bottom row is the fifth item
+    p.wait_line("itemselect longcombo 4 3")
+
+
 def test_language_combo_of_the_main_window_drops_down_under_itself(probe, tmp_path):
     p = probe("mainframe.xml", ROOT / "skin", ("--combo", "languageCombo"))
     # the title bar: the combo sits left of the minimise and close buttons (x 432-552, y 6-34)

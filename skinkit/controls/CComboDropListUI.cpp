@@ -120,7 +120,10 @@ CComboDropListUI::CComboDropListUI(CComboUI& combo)
     for (int i = 0; i < combo.itemCount(); ++i) add(new ComboRowUI(i, *combo.itemAt(i), m_style));
 }
 
-int CComboDropListUI::contentHeight() const { return count() * m_rowHeight + m_inset.top + m_inset.bottom; }
+int CComboDropListUI::contentHeight() const {
+    // An empty combo still opens a box one row high rather than a sliver.
+    return std::max(count(), 1) * m_rowHeight + m_inset.top + m_inset.bottom;
+}
 
 int CComboDropListUI::maxScroll() const {
     return std::max(0, count() * m_rowHeight - std::max(0, innerRect().height()));

@@ -20,7 +20,7 @@ public:
     CComboUI* combo() const { return m_combo; }
     void detachCombo() { m_combo = nullptr; }
 
-    // Height that shows every row, with the inset.
+    // Height that shows every row (at least one), with the inset.
     int contentHeight() const;
     int rowHeight() const { return m_rowHeight; }
     int selectedIndex() const { return m_selected; }

@@ -13,11 +13,18 @@ struct RecordingRender : SkinKit::IRender {
         unsigned style;
     };
     std::vector<SkinKit::Rect> fills;
+    std::vector<uint32_t> fillColors;  // beside fills, one for each
     std::vector<SkinKit::ImageDraw> images;
     std::vector<Text> texts;
 
-    void fillRect(const SkinKit::Rect& rect, uint32_t) override { fills.push_back(rect); }
-    void gradient(const SkinKit::Rect& rect, uint32_t, uint32_t, bool) override { fills.push_back(rect); }
+    void fillRect(const SkinKit::Rect& rect, uint32_t color) override {
+        fills.push_back(rect);
+        fillColors.push_back(color);
+    }
+    void gradient(const SkinKit::Rect& rect, uint32_t first, uint32_t, bool) override {
+        fills.push_back(rect);
+        fillColors.push_back(first);
+    }
     void border(const SkinKit::Rect&, int, uint32_t, SkinKit::Size, int) override {}
     void image(const SkinKit::ImageDraw& draw) override { images.push_back(draw); }
     void text(const SkinKit::Rect& rect, const std::wstring& text, uint32_t color, const SkinKit::FontInfo*,

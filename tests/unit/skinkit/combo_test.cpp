@@ -5,6 +5,9 @@
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/core/TextResolver.h"
+
+#include "RecordingRender.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +107,9 @@ struct Fixture {
     Log log;
     CManagerUI manager;
     CComboUI* combo = nullptr;
-    Fixture() {
+    explicit Fixture(const wchar_t* markup = kMarkup) {
         CLayoutBuilder builder;
-        CControlUI* root = builder.create(kMarkup, L"", nullptr, &manager);
+        CControlUI* root = builder.create(markup, L"", nullptr, &manager);
         EXPECT_NE(root, nullptr);
         manager.attachRoot(root);
         manager.layout(300, 200);
@@ -154,6 +157,13 @@ TEST(Combo, ItemsComeFromTheLayoutAndTheApiWithTextAndUserData) {
     c.removeAllItems();
     EXPECT_EQ(c.itemCount(), 0);
     EXPECT_TRUE(f.log.take().empty());
+    // an empty combo still opens a box of one (empty) row
+    f.click(10, 10);
+    ASSERT_TRUE(f.host.box);
+    EXPECT_EQ(f.box().list->contentHeight(), 20 + 2 * 2);
+    f.box().key(kReturn);
+    EXPECT_FALSE(c.isDropDownOpen());
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"dropdown:lang"});
 }
 
 TEST(Combo, SelectItemSendsItemSelectWithNewAndOldIndexOnlyWhenTheItemChanges) {
@@ -336,4 +346,52 @@ TEST(Combo, AComboThatGoesClosesItsBoxFirst) {
     EXPECT_EQ(f.box().list->combo(), nullptr);
     f.box().key(kReturn);  // nothing left to reach
     f.host.finishClose();
+}
+
+TEST(Combo, DrawsTheSelectedItemsTextAndTheRowsInTheirStates) {
+    setTextResolver([](const std::wstring& key) -> std::optional<std::wstring> {
+        if (key == L"lang_de") return L"Deutsch";
+        return std::nullopt;
+    });
+    Fixture f(LR"(<Window size="300,200"><VerticalLayout>
+      <Combo name="lang" height="30" textpadding="5,0,20,0" textcolor="#FFEEEEEE" itemheight="20"
+             itemtextcolor="#FF111111" itemselectedtextcolor="#FF222222" itemhottextcolor="#FF333333"
+             itemdisabledtextcolor="#FF444444" itembkcolor="#FF050505" itemselectedbkcolor="#FF00AA00"
+             itemhotbkcolor="#FF0000AA" itemdisabledbkcolor="#FFAA0000" itemhlinesize="1" itemhlinecolor="#FF999999"
+             itemtextpadding="4,0,4,0" dropbox="bordersize=&quot;2&quot;">
+        <ListLabelElement text="English" /><ListLabelElement text="@lang_de" />
+        <ListLabelElement text="Off" enabled="false" /><ListLabelElement text="Nihongo" />
+      </Combo><Control /></VerticalLayout></Window>)");
+    f.combo->selectItem(1, false);
+    RecordingRender shown;
+    f.combo->paint(shown, f.combo->pos());
+    ASSERT_EQ(shown.texts.size(), 1u);
+    EXPECT_EQ(shown.texts[0].text, L"Deutsch");  // the selected item's text, translated
+    EXPECT_EQ(shown.texts[0].rect, (Rect{5, 0, 280, 30}));
+    EXPECT_EQ(shown.texts[0].color, 0xFFEEEEEEu);
+
+    f.click(10, 10);
+    f.box().key(kDown);  // the highlight leaves the selected row, over the disabled one
+    RecordingRender rows;
+    CComboDropListUI& list = *f.box().list;
+    list.paint(rows, list.pos());
+    ASSERT_EQ(rows.texts.size(), 4u);
+    const uint32_t textColors[] = {0xFF111111, 0xFF222222, 0xFF444444, 0xFF333333};
+    const uint32_t bkColors[] = {0xFF050505, 0xFF00AA00, 0xFFAA0000, 0xFF0000AA};
+    for (int i = 0; i < 4; ++i) {
+        const Rect row{2, 2 + 20 * i, 298, 22 + 20 * i};
+        EXPECT_EQ(rows.texts[i].rect, (Rect{row.left + 4, row.top, row.right - 4, row.bottom})) << i;
+        EXPECT_EQ(rows.texts[i].color, textColors[i]) << i;
+        // each row: its background, then its line along the bottom
+        bool background = false, line = false;
+        for (size_t k = 0; k < rows.fills.size(); ++k) {
+            background |= rows.fills[k] == row && rows.fillColors[k] == bkColors[i];
+            line |= rows.fills[k] == Rect{row.left, row.bottom - 1, row.right, row.bottom} &&
+                    rows.fillColors[k] == 0xFF999999u;
+        }
+        EXPECT_TRUE(background) << i;
+        EXPECT_TRUE(line) << i;
+    }
+    EXPECT_EQ(rows.texts[1].text, L"Deutsch");
+    setTextResolver(nullptr);
 }

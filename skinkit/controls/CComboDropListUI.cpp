@@ -219,6 +219,13 @@ int CComboDropListUI::enabledFrom(int start, int step) const {
 
 void CComboDropListUI::doEvent(ControlEvent& event) {
     if (!m_combo) return;  // closing
+    if (event.type == EventType::Char) {
+        const int next = CComboUI::typeAhead(
+            count(), m_hot, event.key, [this](int i) { return itemAt(i)->text(); },
+            [this](int i) { return itemAt(i)->isEnabled(); });
+        if (next >= 0) setHot(next, true);
+        return;
+    }
     if (event.type != EventType::KeyDown) {
         CContainerUI::doEvent(event);
         return;

@@ -2,8 +2,8 @@
 // The content of a combo's drop-down box: one row per item of the combo, drawn with the
 // combo's item attributes and styled by its "dropbox" attributes, scrolled when the rows do not
 // fit. It is the root of the box's own manager; the window layer makes the box around it.
-// Rows follow the mouse; Up, Down, Page Up, Page Down, Home and End move the highlight over the
-// enabled rows, Return or a click chooses, Escape closes without a change.
+// Rows follow the mouse; Up, Down, Page Up, Page Down, Home, End and letters move the highlight
+// over the enabled rows, Return or a click chooses, Escape closes without a change.
 #include "skinkit/controls/CComboUI.h"
 
 namespace SkinKit {

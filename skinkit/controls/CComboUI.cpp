@@ -228,6 +228,13 @@ void CComboUI::doEvent(ControlEvent& event) {
                     break;
             }
             break;
+        case EventType::Char: {
+            int next = typeAhead(
+                count(), currentSelection(), event.key, [this](int i) { return itemAt(i)->displayText(); },
+                [this](int i) { return isItemEnabled(i); });
+            if (next >= 0) selectItem(next, true);
+            return;
+        }
         case EventType::SysKey:
             if (event.key == kDown) {
                 openDropDown();

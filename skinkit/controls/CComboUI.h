@@ -4,6 +4,7 @@
 // box, a popup the window layer opens (ManagerHost::openDropDown) with a CComboDropListUI.
 #include "skinkit/controls/CContainerUI.h"
 
+#include <cwctype>
 #include <string>
 
 namespace SkinKit {
@@ -73,8 +74,23 @@ public:
     // neither, cut to that room; moved sideways into the work area.
     static Rect dropBoxPlacement(const Rect& comboOnScreen, Size box, const Rect& workArea);
 
+    // The next of count items after index after (wrapping round) that is enabled and whose
+    // text starts with ch, letter case aside; -1 when there is none.
+    template <typename TextAt, typename EnabledAt>
+    static int typeAhead(int count, int after, wchar_t ch, TextAt textAt, EnabledAt enabledAt) {
+        if (ch <= L' ' || count <= 0) return -1;
+        const wint_t wanted = std::towupper(static_cast<wint_t>(ch));
+        for (int step = 1; step <= count; ++step) {
+            const int i = ((after < 0 ? -1 : after) + step) % count;
+            const std::wstring text = textAt(i);
+            if (!text.empty() && enabledAt(i) && std::towupper(static_cast<wint_t>(text[0])) == wanted) return i;
+        }
+        return -1;
+    }
+
     // ---- input: a press toggles the box; Space, Return, F4 and Alt+Down open it; Up and Down
-    // choose the previous or next enabled item while it is closed.
+    // choose the previous or next enabled item while it is closed, and a letter the next item
+    // starting with it.
     void doEvent(ControlEvent& event) override;
     bool isFocusable() const override { return true; }
     bool activate() override;

@@ -255,6 +255,11 @@ def test_combo_keyboard_choice_escape_and_a_click_outside_change_nothing_unasked
     p.wait_popups(0)
     p.key("Down")  # on the closed combo: the next item at once
     p.wait_line("itemselect langcombo 2 1")
+    p.key("space")
+    p.wait_popups(1)
+    p.key("n", "Return")  # a letter moves to the item starting with it
+    p.wait_line("itemselect langcombo 3 2")
+    p.wait_popups(0)
     p.click(*COMBO)
     p.wait_popups(1)
     p.click(100, 200)  # elsewhere in the window
@@ -269,6 +274,7 @@ def test_combo_keyboard_choice_escape_and_a_click_outside_change_nothing_unasked
         "dropdown langcombo 0 0", "itemselect langcombo 1 -1",
         "dropdown langcombo 0 0",
         "itemselect langcombo 2 1",
+        "dropdown langcombo 0 0", "itemselect langcombo 3 2",
         "dropdown langcombo 0 0",
         "dropdown langcombo 0 0",
     ]

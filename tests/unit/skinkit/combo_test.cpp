@@ -218,8 +218,12 @@ TEST(Combo, PressTogglesTheBoxAndKeysOpenItOrStepThroughEnabledItems) {
     f.manager.keyDown(kDown, 0);  // skips the disabled one
     f.manager.keyDown(kDown, 0);  // at the end: nothing
     f.manager.keyDown(kUp, 0);
+    f.manager.charInput(L'E', 0);  // the item whose drawn text starts with the letter
+    f.manager.charInput(L'x', 0);
+    f.manager.charInput(L'@', 0);  // a language key is drawn translated, here as written
     EXPECT_EQ(f.log.take(), (std::vector<std::wstring>{L"itemselect:lang:0,-1", L"itemselect:lang:1,0",
-                                                         L"itemselect:lang:3,1", L"itemselect:lang:1,3"}));
+                                                         L"itemselect:lang:3,1", L"itemselect:lang:1,3",
+                                                         L"itemselect:lang:0,1", L"itemselect:lang:1,0"}));
     for (wchar_t key : {kSpace, kReturn, kF4}) {
         f.manager.keyDown(key, 0);
         EXPECT_TRUE(f.combo->isDropDownOpen()) << int(key);
@@ -255,6 +259,13 @@ TEST(ComboDropList, KeysMoveTheHighlightReturnOrAClickChoosesEscapeChangesNothin
     EXPECT_EQ(box->list->hotIndex(), 3);
     box->key(kUp);
     box->key(kHome);
+    EXPECT_EQ(box->list->hotIndex(), 0);
+    // letters: the next row starting with one, round the end; a disabled row is no stop
+    box->manager.charInput(L'n', 0);
+    EXPECT_EQ(box->list->hotIndex(), 3);
+    box->manager.charInput(L'O', 0);
+    EXPECT_EQ(box->list->hotIndex(), 3);
+    box->manager.charInput(L'e', 0);
     EXPECT_EQ(box->list->hotIndex(), 0);
     box->key(kReturn);
     EXPECT_TRUE(box->closing);

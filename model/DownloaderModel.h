@@ -65,6 +65,8 @@ public:
 
     // Copies, for any Part; UI thread.
     std::wstring openId() const { return openId_; }
+    // The emulator package's URL once the URL worker fixed it (empty before).
+    std::wstring playerUrl() const;
     std::wstring package() const { return package_; }
     std::wstring googleId() const { return googleId_; }
     std::wstring region() const { return region_; }
@@ -114,7 +116,6 @@ private:
     void _onPlayerUrlTimer();
     void _threadDownloadPlayer();
     bool _downloadByNet(const std::wstring& path);
-    std::wstring _playerUrl() const;
     // Teardown of the download: timer killed, workers stopped (1000 ms each), WinINet stopped.
     void _stopDownload();
 

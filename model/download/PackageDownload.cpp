@@ -29,13 +29,13 @@ void DownloaderModel::_threadGetPlayerUrl() {
     playerUrl_ = url;
 }
 
-std::wstring DownloaderModel::_playerUrl() const {
+std::wstring DownloaderModel::playerUrl() const {
     std::lock_guard<std::mutex> hold(playerUrlLock_);
     return playerUrl_;
 }
 
 void DownloaderModel::startDownloadPlayer() {
-    if (!_playerUrl().empty()) {
+    if (!playerUrl().empty()) {
         if (downloadWorker_.thread) return;  // one download per process
         downloadFolder_ = installDir_;
         downloadWorker_.start(new MemberFuncRunable<DownloaderModel>(this, &DownloaderModel::_threadDownloadPlayer));
@@ -47,10 +47,10 @@ void DownloaderModel::startDownloadPlayer() {
 
 void DownloaderModel::_onPlayerUrlTimer() {
     ++g_playerUrlTicks;
-    if (g_playerUrlTicks < 4 && _playerUrl().empty()) return;
+    if (g_playerUrlTicks < 4 && playerUrl().empty()) return;
     // The URL worker sets the URL at once; from the fourth tick on it is waited for.
     urlWorker_.stop(INFINITE);
-    if (_playerUrl().empty()) {
+    if (playerUrl().empty()) {
         {
             std::lock_guard<std::mutex> hold(playerUrlLock_);
             playerUrl_ = ConfigImp::instance().getPlayerUrl();
@@ -74,7 +74,7 @@ void DownloaderModel::_threadDownloadPlayer() {
         writeLog("DownloaderModel::_threadDownloadPlayer", __LINE__, L"download by kvcurl");
         const void* owner = postOwner();
         // libcurl takes its URL in the system's ANSI code page.
-        ok = KVCurlDownloader::downloadFile(path, utility::toAnsi(_playerUrl()), [this, owner](int percent) {
+        ok = KVCurlDownloader::downloadFile(path, utility::toAnsi(playerUrl()), [this, owner](int percent) {
             UiDispatcher::instance()->post(owner, [this, percent] {
                 if (onCurlProgress) onCurlProgress(percent);
             });
@@ -107,7 +107,7 @@ void DownloaderModel::_threadDownloadPlayer() {
 
 bool DownloaderModel::_downloadByNet(const std::wstring& path) {
     lastProgressTick_ = 0;
-    const std::wstring url = _playerUrl();
+    const std::wstring url = playerUrl();
     writeLog("DownloaderModel::_downloadByNet", __LINE__, L"start download player playerurl is %s", url.c_str());
     const std::wstring tmp = path + L".tmp";
     utility::ufile::removeFile(tmp);

@@ -6,6 +6,7 @@
 #include "utility/log/Log.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace msg {
@@ -249,6 +250,12 @@ std::wstring messageIconPath(int kind) {
     }
 }
 
-ButtonSpec confirmButton(std::function<void()> action) { return ButtonSpec{textOf("confirm"), std::move(action), true}; }
+ButtonSpec confirmButton(std::function<void()> action) {
+    // The tables carry no "confirm": rather than the bare English key in every language, the
+    // table's own "OK" ("sure") stands in until a table gives the key a text.
+    std::optional<std::wstring> text = findText(L"confirm");
+    if (!text || *text == L"confirm") text = textOf("sure");
+    return ButtonSpec{*text, std::move(action), true};
+}
 
 }  // namespace msg

@@ -1,5 +1,6 @@
 // Message boxes as real windows under Wine: the registry of open texts, the layouts with and
 // without icon, the owner held while any box of it is open, and the single leave box.
+#include "model/LanguageTable.h"
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
@@ -153,4 +154,24 @@ TEST_F(MessageBoxTest, ASecondLeaveBoxReplacesTheFirst) {
     pump();
     EXPECT_EQ(openExitBox(), nullptr);
     EXPECT_TRUE(::IsWindowEnabled(owner_));
+}
+
+TEST(ConfirmButton, ShowsTheTablesOwnOkUnlessTheTableNamesConfirm) {
+    // What the skin reader hands over stands for the packed table of one language.
+    auto tableWith = [](const char* rows) {
+        return [rows](const std::wstring&, std::string& bytes) {
+            bytes = std::string("Code\tlanguage_code\tcn\r\nLanguage\tlanguage_name\tChinese\r\n") + rows;
+            return true;
+        };
+    };
+    clearLanguageTable();
+    ASSERT_TRUE(loadLanguageTable(L"korvel_missing_table.tsv", L"cn", tableWith("Label\tsure\t\xe7\xa1\xae\xe5\xae\x9a\r\n")));
+    EXPECT_EQ(msg::confirmButton({}).text, L"\u786E\u5B9A");
+    EXPECT_TRUE(msg::confirmButton({}).primary);
+
+    clearLanguageTable();
+    ASSERT_TRUE(loadLanguageTable(L"korvel_missing_table.tsv", L"cn",
+                                  tableWith("Label\tsure\tOK\r\nLabel\tconfirm\tConfirm\r\n")));
+    EXPECT_EQ(msg::confirmButton({}).text, L"Confirm");
+    clearLanguageTable();
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target for a bounded time (FUZZ_SECONDS, default 30) from its committed
-# seed corpus. A crash, a leak or a sanitizer report fails the run. Builds in build/fuzz, apart
-# from the presets' trees.
+# Runs every libFuzzer target from its committed seed corpus. A crash, a leak or a sanitizer
+# report fails the run. Builds in build/fuzz, apart from the presets' trees.
+#
+# By default (the test command) each target makes FUZZ_RUNS inputs (default 50000) from a fixed
+# random seed and a fresh working corpus: the same tree gives the same verdict on every machine,
+# so a test run never turns red by chance. FUZZ_SECONDS=N explores instead: N seconds per
+# target, a new seed each time, new inputs kept in build/fuzz/corpus for the next exploration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-seconds=${FUZZ_SECONDS:-30}
+seconds=${FUZZ_SECONDS:-}
+runs=${FUZZ_RUNS:-50000}
 build=build/fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_FUZZ=ON \
@@ -15,12 +20,20 @@ cmake --build "$build" --target fuzzers -j 2 >/dev/null
 status=0
 for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz; do
   seeds="tests/fuzz/corpus/${target%_fuzz}"
-  work="$build/corpus/${target%_fuzz}"   # new inputs stay out of the repository
+  if [ -n "$seconds" ]; then
+    work="$build/corpus/${target%_fuzz}"   # new inputs stay out of the repository
+    budget=(-max_total_time="$seconds")
+  else
+    work="$build/corpus-fixed/${target%_fuzz}"
+    rm -rf "$work"
+    budget=(-seed=1 -runs="$runs" -max_total_time=300)
+  fi
   mkdir -p "$work" "$build/crashes"
   log="$build/$target.log"
-  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  start=$(date +%s)
+  if "$build/tests/fuzz/$target" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$build/crashes/$target-" "$work" "$seeds" >"$log" 2>&1; then
-    echo "$target: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}') runs in ${seconds}s)"
+    echo "$target: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}') runs in $(( $(date +%s) - start ))s)"
   else
     echo "$target: FAILED (log: $log)"
     grep -E "ERROR|SUMMARY|artifact" "$log" | head -5

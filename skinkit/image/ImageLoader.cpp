@@ -1,6 +1,7 @@
 #include "skinkit/image/ImageEntry.h"
 
 #include "skinkit/attr/AttributeValues.h"
+#include "skinkit/image/JpegTableCheck.h"
 #include "skinkit/platform/ProgramResources.h"
 #include "skinkit/resource/SkinFiles.h"
 
@@ -37,6 +38,8 @@ void convertRgbaPixels(const uint8_t* rgba, ImageEntry& entry, uint32_t mask) {
 
 ImageEntryPtr decodeImage(const uint8_t* bytes, size_t size, uint32_t mask) {
     if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) return nullptr;
+    // JPEG data starts with a marker (0xFF, then any fill bytes); no other format does.
+    if (bytes[0] == 0xFF && !jpegHuffmanTablesFit(bytes, size)) return nullptr;
     int width = 0, height = 0, channels = 0;
     // A window's images are at most a few hundred pixels a side; a header claiming more than
     // four million pixels is refused before decoding.

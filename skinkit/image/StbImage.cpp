@@ -15,6 +15,9 @@ void* decodeRealloc(void* p, size_t size) { return size > kMaxDecodeAllocation ?
 #define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
+// The decoder's PNM reader overruns its buffer on 16-bit data with a crafted header (found by our
+// fuzzer); no skin uses the format, so it is left out rather than trusted.
+#define STBI_NO_PNM
 #define STBI_MAX_DIMENSIONS (1 << 14)
 #define STBI_ASSERT(x) ((void)0)
 #if defined(__GNUC__)

@@ -6,12 +6,17 @@
 #include "skinkit/core/TextResolver.h"
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/image/ImageEntry.h"
+#include "skinkit/image/JpegTableCheck.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/theme/Theme.h"
 
 #include "TestSkin.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace SkinKit;
 
@@ -198,4 +203,50 @@ TEST_F(ImageTest, LanguageKeysAreDrawnTranslatedButReadAsTheKey) {
     EXPECT_EQ(render.texts[4].text, L"Yes");
 }
 
+std::vector<uint8_t> fixtureBytes(const char* name) {
+#ifdef _WIN32
+    std::ifstream in(std::string("Z:") + KORVEL_TEST_IMAGES_DIR + "/" + name, std::ios::binary);
+#else
+    std::ifstream in(std::string(KORVEL_TEST_IMAGES_DIR) + "/" + name, std::ios::binary);
+#endif
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The decoder writes past its Huffman table when a table declares more than 256 codes: such
+// JPEG data is refused, while well-formed JPEG (and other formats) still decode.
+TEST(JpegTables, AHuffmanTableOfMoreThan256CodesIsRefusedBeforeDecoding) {
+    std::vector<uint8_t> jpeg = fixtureBytes("tiny.jpg");
+    ASSERT_GT(jpeg.size(), 100u);
+    EXPECT_TRUE(jpegHuffmanTablesFit(jpeg.data(), jpeg.size()));
+    ImageEntryPtr decoded = decodeImage(jpeg.data(), jpeg.size(), 0);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->width, 8);
+
+    size_t dht = 0;
+    for (size_t i = 0; i + 1 < jpeg.size() && !dht; ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) dht = i + 1;
+    ASSERT_NE(dht, 0u);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> prefix;  // bytes put before the marker (fill bytes)
+        int counts;                   // the first table's 16 counts, all this value
+        bool fits;
+    };
+    const Case cases[] = {
+        {"16 x 16 = 256 codes", {}, 16, true},
+        {"16 x 17 = 272 codes", {}, 17, false},
+        {"the same behind fill bytes", {0xFF, 0xFF}, 17, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes(jpeg.begin(), jpeg.begin() + dht);
+        bytes.insert(bytes.end(), c.prefix.begin(), c.prefix.end());
+        bytes.insert(bytes.end(), jpeg.begin() + dht, jpeg.end());
+        const size_t counts = dht + c.prefix.size() + 4;  // marker, length (2), class/id
+        std::fill(bytes.begin() + counts, bytes.begin() + counts + 16, uint8_t(c.counts));
+        EXPECT_EQ(jpegHuffmanTablesFit(bytes.data(), bytes.size()), c.fits) << c.what;
+        if (!c.fits) EXPECT_EQ(decodeImage(bytes.data(), bytes.size(), 0), nullptr) << c.what;
+    }
+}
+
 }  // namespace
+

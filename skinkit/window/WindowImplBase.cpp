@@ -74,9 +74,12 @@ LRESULT WindowImplBase::onCreate(UINT, WPARAM, LPARAM, BOOL& handled) {
     LONG style = ::GetWindowLongW(m_hwnd, GWL_STYLE);
     style &= ~WS_CAPTION;
     ::SetWindowLongW(m_hwnd, GWL_STYLE, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    // The frame goes at the client area's size; the window stays where its creator put it
+    // (the client rectangle's origin is always 0,0 and would move it to the screen's corner).
     RECT rc;
     ::GetClientRect(m_hwnd, &rc);
-    ::SetWindowPos(m_hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_FRAMECHANGED);
+    ::SetWindowPos(m_hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     m_pmWindow.attach(m_hwnd);
     m_pm.addPreMessageFilter(this);

@@ -15,6 +15,9 @@ public:
     unsigned state() const { return m_state; }
     void setState(unsigned state) { m_state = state; }
     bool showsHandCursor() const { return m_showCursor; }
+    bool wantsHandCursor(int x, int y) const override {
+        return (m_showCursor && m_enabled) || CLabelUI::wantsHandCursor(x, y);
+    }
 
     // Hot on hover, pushed while the left button is held over it; "click" on release inside,
     // on Space or Return while focused, and on its shortcut.

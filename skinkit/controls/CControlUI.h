@@ -7,6 +7,7 @@
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/notify/ControlEvent.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -99,6 +100,12 @@ public:
     void setCover(CControlUI* cover);
     CControlUI* cover() const { return m_cover.get(); }
 
+    // Callbacks this control's notifications reach before the manager's notifiers, in the
+    // order they were added (synchronous ones at sending, asynchronous ones at delivery).
+    using NotifyDelegate = std::function<void(NotifyMsg&)>;
+    void addNotifyDelegate(NotifyDelegate delegate) { m_notifyDelegates.push_back(std::move(delegate)); }
+    const std::vector<NotifyDelegate>& notifyDelegates() const { return m_notifyDelegates; }
+
     // Finds this control or a descendant by name (depth first).
     virtual CControlUI* findByName(std::wstring_view name);
 
@@ -122,6 +129,8 @@ public:
     bool isFocused() const;
     void setFocus();
     virtual void setEnabled(bool enabled);
+    // The hand cursor over (x, y) of this control instead of the arrow.
+    virtual bool wantsHandCursor(int x, int y) const { return false; }
     // Asks the window to repaint the control.
     void invalidate();
     bool contains(int x, int y) const {
@@ -191,6 +200,7 @@ protected:
     std::map<std::wstring, std::wstring, std::less<>> m_custom;
     std::map<std::wstring, std::wstring, std::less<>> m_kept;
     std::unique_ptr<CControlUI> m_cover;
+    std::vector<NotifyDelegate> m_notifyDelegates;
 };
 
 }  // namespace SkinKit

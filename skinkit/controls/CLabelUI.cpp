@@ -3,6 +3,8 @@
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
+#include <utility>
+
 namespace SkinKit {
 
 void CLabelUI::setAttribute(std::wstring_view name, std::wstring_view value) {
@@ -57,8 +59,10 @@ void CLabelUI::drawTextIn(IRender& render, const Rect& area, const std::wstring&
     if (text.empty() || area.empty()) return;
     const FontInfo* font = m_manager ? m_manager->fontOrDefault(m_font) : nullptr;
     if (m_showHtml) {
-        uint32_t link = m_manager ? m_manager->settings().linkFontColor : 0xFF0000FF;
-        render.formattedText(area, text, color, font, m_textStyle | kTextNoPrefix, link);
+        LinkStyle links(m_manager ? m_manager->settings().linkFontColor : 0xFF0000FF);
+        links.hoverColor = m_manager ? m_manager->settings().linkHoverFontColor : 0;
+        links.hotLink = m_hotLink;
+        m_links = render.formattedText(area, text, color, font, m_textStyle | kTextNoPrefix, links);
     } else {
         render.text(area, text, color, font, m_textStyle | kTextNoPrefix);
     }
@@ -68,6 +72,50 @@ void CLabelUI::paintText(IRender& render) {
     Rect area{m_rect.left + m_textPadding.left, m_rect.top + m_textPadding.top, m_rect.right - m_textPadding.right,
               m_rect.bottom - m_textPadding.bottom};
     drawTextIn(render, area, displayText(), currentTextColor());
+}
+
+std::wstring CLabelUI::linkContent(int index) const {
+    return m_showHtml ? SkinKit::linkContent(parseFormattedText(displayText()), index) : std::wstring();
+}
+
+void CLabelUI::doEvent(ControlEvent& event) {
+    if (!m_showHtml) {
+        CControlUI::doEvent(event);
+        return;
+    }
+    const int link = linkAt(event.mouse.x, event.mouse.y);
+    switch (event.type) {
+        case EventType::MouseMove:
+        case EventType::MouseEnter:
+            if (link != m_hotLink) {
+                m_hotLink = link;
+                invalidate();
+            }
+            break;
+        case EventType::MouseLeave:
+            if (m_hotLink != -1) {
+                m_hotLink = -1;
+                invalidate();
+            }
+            break;
+        case EventType::ButtonDown:
+        case EventType::DoubleClick:
+            m_pressedLink = link;
+            if (link >= 0) return;
+            break;
+        case EventType::ButtonUp: {
+            const int pressed = std::exchange(m_pressedLink, -1);
+            if (pressed >= 0) {
+                // Released off the link it was pressed on: nothing happens.
+                if (pressed == link && m_enabled && m_manager) m_manager->sendNotify(this, L"link", link, 0);
+                return;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    CControlUI::doEvent(event);
 }
 
 }  // namespace SkinKit

@@ -1,5 +1,6 @@
 #pragma once
 #include "skinkit/controls/CControlUI.h"
+#include "skinkit/render/TextLayout.h"
 
 namespace SkinKit {
 
@@ -17,6 +18,16 @@ public:
     const Rect& textPadding() const { return m_textPadding; }
     bool showHtml() const { return m_showHtml; }
 
+    // Links of formatted text, as last drawn. A click released on the link it was pressed on
+    // sends "link" with the link's index; the receiver decides what to do with its content.
+    int linkAt(int x, int y) const { return m_showHtml ? SkinKit::linkAt(m_links, x, y) : -1; }
+    int hotLink() const { return m_hotLink; }
+    const std::vector<LinkBox>& links() const { return m_links; }
+    // The target written in link index's tag, or the link's text when the tag has none.
+    std::wstring linkContent(int index) const;
+    bool wantsHandCursor(int x, int y) const override { return m_enabled && linkAt(x, y) >= 0; }
+    void doEvent(ControlEvent& event) override;
+
 protected:
     void paintText(IRender& render) override;
     // The colour text is drawn in now (state colours of derived classes come first).
@@ -29,6 +40,9 @@ protected:
     uint32_t m_disabledTextColor = 0;
     Rect m_textPadding;
     bool m_showHtml = false;
+    std::vector<LinkBox> m_links;
+    int m_hotLink = -1;
+    int m_pressedLink = -1;
 };
 
 }  // namespace SkinKit

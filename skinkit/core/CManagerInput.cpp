@@ -2,6 +2,7 @@
 // controls, focus and tab order, shortcuts, control timers and filter lists.
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/core/TextResolver.h"
 
 #include <algorithm>
 
@@ -128,8 +129,13 @@ void CManagerUI::rightButtonDown(int x, int y, unsigned keyState) {
     if (control && control->isEnabled()) sendEvent(control, EventType::RightButtonDown, x, y, keyState);
 }
 
-void CManagerUI::contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam) {
-    CControlUI* control = findControl(x, y);
+void CManagerUI::contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam, bool fromKeyboard) {
+    CControlUI* control = fromKeyboard ? m_focus : findControl(x, y);
+    if (fromKeyboard && control) {
+        const Rect& r = control->pos();
+        x = (r.left + r.right) / 2;
+        y = (r.top + r.bottom) / 2;
+    }
     if (control && control->isEnabled()) sendEvent(control, EventType::ContextMenu, x, y, 0, 0, wParam, lParam);
 }
 
@@ -165,6 +171,11 @@ bool CManagerUI::activateShortcut(wchar_t key) {
 
 void CManagerUI::invalidate(const Rect& rect) {
     if (m_host && !rect.empty()) m_host->invalidate(rect);
+}
+
+std::wstring CManagerUI::tooltipText() const {
+    if (!m_hot || !m_hot->isEnabled() || m_hot->tooltip().empty()) return {};
+    return resolveText(m_hot->tooltip());
 }
 
 void CManagerUI::controlGone(CControlUI* control) {

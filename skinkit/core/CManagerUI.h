@@ -113,7 +113,9 @@ public:
     void buttonDown(int x, int y, unsigned keyState, bool doubleClick);
     void buttonUp(int x, int y, unsigned keyState);
     void rightButtonDown(int x, int y, unsigned keyState);
-    void contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam);
+    // A context-menu request for the control under (x, y); one made with the keyboard
+    // (the menu key, Shift+F10) goes to the focused control instead.
+    void contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam, bool fromKeyboard = false);
     // Key events go to the focused control; false when there is none.
     bool keyDown(wchar_t virtualKey, unsigned keyState);
     bool charInput(wchar_t ch, unsigned keyState);
@@ -121,6 +123,9 @@ public:
     // Alt+key: focuses and activates the control with that shortcut; false when none has it.
     bool activateShortcut(wchar_t key);
     void invalidate(const Rect& rect);
+    // What the tool tip shows for the control under the pointer: its "tooltip", a language key
+    // resolved; empty when it has none (disabled controls are never under the pointer).
+    std::wstring tooltipText() const;
     // A control that leaves (deleted) or is disabled stops being focused, hot or pressed.
     void controlGone(CControlUI* control);
     void controlDisabled(CControlUI* control);

@@ -51,6 +51,11 @@ void NotifyCenter::forgetSender(const CControlUI* sender) {
 }
 
 void NotifyCenter::deliver(NotifyMsg& msg) {
+    if (msg.sender && !msg.sender->notifyDelegates().empty()) {
+        // A copy: a delegate may add delegates while it runs.
+        std::vector<CControlUI::NotifyDelegate> delegates = msg.sender->notifyDelegates();
+        for (auto& delegate : delegates) delegate(msg);
+    }
     // By index: a notifier may remove itself (its window closes) while being called.
     for (size_t i = 0; i < m_notifiers.size(); ++i) m_notifiers[i]->notify(msg);
 }

@@ -7,6 +7,7 @@ namespace SkinKit {
 std::vector<TextRun> parseFormattedText(const std::wstring& text) {
     std::vector<TextRun> runs;
     std::vector<TextRun> styles{TextRun{}};  // the style stack; the top applies
+    int links = 0;
     std::wstring pending;
     auto flush = [&] {
         if (pending.empty()) return;
@@ -66,11 +67,22 @@ std::vector<TextRun> parseFormattedText(const std::wstring& text) {
         } else if (name == L"a") {
             style.link = true;
             style.linkTarget = argument;
+            style.linkIndex = links++;
         }
         styles.push_back(style);
     }
     flush();
     return runs;
+}
+
+std::wstring linkContent(const std::vector<TextRun>& runs, int index) {
+    std::wstring shown;
+    for (const TextRun& run : runs) {
+        if (run.linkIndex != index || index < 0) continue;
+        if (!run.linkTarget.empty()) return run.linkTarget;
+        shown += run.text;
+    }
+    return shown;
 }
 
 }  // namespace SkinKit

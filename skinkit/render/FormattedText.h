@@ -18,9 +18,14 @@ struct TextRun {
     uint32_t color = 0;  // 0xRRGGBB
     int font = -1;
     std::wstring linkTarget;
+    int linkIndex = -1;  // which <a> the run belongs to, counted from 0 in text order
     bool lineBreak = false;  // a run that only breaks the line
 };
 
 std::vector<TextRun> parseFormattedText(const std::wstring& text);
+
+// What link index of the text points at: the target written in its tag, or, for a tag
+// without one, the link's own text. Empty when there is no such link.
+std::wstring linkContent(const std::vector<TextRun>& runs, int index);
 
 }  // namespace SkinKit

@@ -277,105 +277,71 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
 
 namespace {
 
-// Where a line may break besides spaces: scripts written without spaces between words.
-bool breaksAnywhere(wchar_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals to unified ideographs, kana
-           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
-           (c >= 0x0E00 && c <= 0x0E7F);    // Thai
-}
+// Measures with the system's text measuring; one font per style of the base font, made once.
+class GdiMeasure : public TextMeasure {
+public:
+    GdiMeasure(HDC dc, HGDIOBJ baseFont) : m_dc(dc), m_base(baseFont) {
+        GetObjectW(baseFont, sizeof m_description, &m_description);
+    }
+    HGDIOBJ fontFor(const TextRun& run) {
+        const int key = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.underline || run.link ? 4 : 0);
+        if (key == 0) return m_base;
+        if (!m_fonts[key]) {
+            LOGFONTW description = m_description;
+            if (run.bold) description.lfWeight = FW_BOLD;
+            if (run.italic) description.lfItalic = TRUE;
+            if (run.underline || run.link) description.lfUnderline = TRUE;
+            m_fonts[key].reset(CreateFontIndirectW(&description));
+        }
+        return m_fonts[key] ? m_fonts[key].get() : m_base;
+    }
+    int width(const TextRun& run, const std::wstring& text) override {
+        utility::ScopedSelectObject selected(m_dc, fontFor(run));
+        SIZE extent{};
+        GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+    int lineHeight() override {
+        utility::ScopedSelectObject selected(m_dc, m_base);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(m_dc, &metrics);
+        return metrics.tmHeight;
+    }
 
-// The next piece of a run that is never split: a word with its trailing space, or one
-// character of a script that breaks anywhere.
-size_t pieceEnd(const std::wstring& text, size_t start) {
-    if (breaksAnywhere(text[start])) return start + 1;
-    size_t end = start;
-    while (end < text.size() && text[end] != L' ' && !breaksAnywhere(text[end])) ++end;
-    while (end < text.size() && text[end] == L' ') ++end;
-    return end;
-}
+private:
+    HDC m_dc;
+    HGDIOBJ m_base;
+    LOGFONTW m_description{};
+    utility::UniqueGdiObject m_fonts[8];
+};
 
 }  // namespace
 
-void GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
-                              unsigned style, uint32_t linkColor) {
-    if (text.empty()) return;
+std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32_t color,
+                                              const FontInfo* font, unsigned style, const LinkStyle& links) {
+    if (text.empty()) return {};
     if ((color >> 24) == 0) color |= 0xFF000000;
-    std::vector<TextRun> runs = parseFormattedText(text);
     HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
-    LOGFONTW base{};
-    GetObjectW(baseHandle, sizeof base, &base);
-    utility::UniqueDc measure(CreateCompatibleDC(m_target.dc()));
-    if (!measure) return;
-    TEXTMETRICW metrics{};
-    {
-        utility::ScopedSelectObject selected(measure.get(), baseHandle);
-        GetTextMetricsW(measure.get(), &metrics);
-    }
-    const int lineHeight = std::max<int>(1, metrics.tmHeight);
-    const bool wrap = (style & kTextWordBreak) != 0;
-
-    // 1. Measure the pieces of every run and place them on lines.
-    struct Piece {
-        std::wstring text;
-        HGDIOBJ font;
-        uint32_t color;
-        int x, width, line;
-    };
-    std::vector<utility::UniqueGdiObject> fonts;
-    std::vector<Piece> pieces;
-    std::vector<int> lineWidths(1, 0);
-    for (const TextRun& run : runs) {
-        if (run.lineBreak) {
-            lineWidths.push_back(0);
-            continue;
+    utility::UniqueDc measureDc(CreateCompatibleDC(m_target.dc()));
+    if (!measureDc) return {};
+    GdiMeasure measure(measureDc.get(), baseHandle);
+    FormattedLayout layout = layoutFormattedText(text, rect, style, measure);
+    for (const PlacedPiece& piece : layout.pieces) {
+        const TextRun& run = layout.runs[piece.run];
+        uint32_t pieceColor = run.hasColor ? (0xFF000000 | run.color) : color;
+        if (run.link) {
+            pieceColor = run.linkIndex == links.hotLink && links.hoverColor ? links.hoverColor : links.color;
+            if ((pieceColor >> 24) == 0) pieceColor |= 0xFF000000;
         }
-        LOGFONTW description = base;
-        if (run.bold) description.lfWeight = FW_BOLD;
-        if (run.italic) description.lfItalic = TRUE;
-        if (run.underline || run.link) description.lfUnderline = TRUE;
-        fonts.emplace_back(CreateFontIndirectW(&description));
-        HGDIOBJ runFont = fonts.back().get();
-        const uint32_t runColor = run.link ? linkColor : (run.hasColor ? (0xFF000000 | run.color) : color);
-        utility::ScopedSelectObject selected(measure.get(), runFont);
-        for (size_t start = 0; start < run.text.size();) {
-            const size_t end = pieceEnd(run.text, start);
-            std::wstring piece = run.text.substr(start, end - start);
-            SIZE extent{};
-            GetTextExtentPoint32W(measure.get(), piece.c_str(), static_cast<int>(piece.size()), &extent);
-            if (wrap && lineWidths.back() > 0 && lineWidths.back() + extent.cx > rect.width()) lineWidths.push_back(0);
-            pieces.push_back({std::move(piece), runFont, runColor, lineWidths.back(), extent.cx,
-                              static_cast<int>(lineWidths.size()) - 1});
-            lineWidths.back() += extent.cx;
-            start = end;
-        }
-    }
-
-    // 2. Align the block vertically and each line horizontally, as plain text is.
-    const int blockHeight = lineHeight * static_cast<int>(lineWidths.size());
-    int top = rect.top;
-    if (style & kTextVCenter) top = rect.top + (rect.height() - blockHeight) / 2;
-    if (style & kTextBottom) top = rect.bottom - blockHeight;
-    auto lineLeft = [&](int line) {
-        const int room = rect.width() - lineWidths[line];
-        if (style & kTextCenter) return rect.left + room / 2;
-        if (style & kTextRight) return rect.left + room;
-        return rect.left;
-    };
-
-    // 3. Draw.
-    for (const Piece& piece : pieces) {
-        const int x = lineLeft(piece.line) + piece.x;
-        const int y = top + piece.line * lineHeight;
-        Rect box{x, y, x + piece.width, y + lineHeight};
-        drawCoverage(box, piece.color, [&](HDC dc, const RECT& area) {
-            utility::ScopedSelectObject selected(dc, piece.font);
+        HGDIOBJ pieceFont = measure.fontFor(run);
+        drawCoverage(piece.box, pieceColor, [&](HDC dc, const RECT& area) {
+            utility::ScopedSelectObject selected(dc, pieceFont);
             RECT r = area;
             DrawTextW(dc, piece.text.c_str(), static_cast<int>(piece.text.size()), &r,
                       DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
         });
     }
+    return std::move(layout.links);
 }
 
 }  // namespace SkinKit

@@ -50,8 +50,8 @@ public:
     void image(const ImageDraw& draw) override;
     void text(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
               unsigned style) override;
-    void formattedText(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
-                       unsigned style, uint32_t linkColor) override;
+    std::vector<LinkBox> formattedText(const Rect& rect, const std::wstring& text, uint32_t color,
+                                       const FontInfo* font, unsigned style, const LinkStyle& links) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
 

@@ -2,9 +2,11 @@
 // What controls ask of a drawing surface. Controls decide what to draw where (platform-free);
 // the surface (GDI on Windows, a recorder in tests) does the pixels.
 #include "skinkit/attr/AttributeValues.h"
+#include "skinkit/render/TextLayout.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace SkinKit {
 
@@ -36,6 +38,15 @@ struct ImageDraw {
     bool ytiled = false;
 };
 
+// How formatted text draws its links: their colour, and the link under the mouse (-1: none)
+// in the hover colour.
+struct LinkStyle {
+    LinkStyle(uint32_t linkColor = 0xFF0000FF) : color(linkColor) {}
+    uint32_t color;
+    uint32_t hoverColor = 0;
+    int hotLink = -1;
+};
+
 class IRender {
 public:
     virtual ~IRender() = default;
@@ -46,9 +57,10 @@ public:
     virtual void image(const ImageDraw& draw) = 0;
     virtual void text(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
                       unsigned style) = 0;
-    // Formatted text: <b> <i> <u> <c #rrggbb> <f id> <a> <n> tags.
-    virtual void formattedText(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
-                               unsigned style, uint32_t linkColor) = 0;
+    // Formatted text: <b> <i> <u> <c #rrggbb> <f id> <a> <n> tags. Gives where its links were
+    // drawn.
+    virtual std::vector<LinkBox> formattedText(const Rect& rect, const std::wstring& text, uint32_t color,
+                                               const FontInfo* font, unsigned style, const LinkStyle& links) = 0;
     // Drawing is cut to this rectangle until the matching pop.
     virtual void pushClip(const Rect& rect) = 0;
     virtual void popClip() = 0;

@@ -1,6 +1,5 @@
 #include "skinkit/window/ManagerWindow.h"
 
-#include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CEditUI.h"
 #include "skinkit/core/FontInfo.h"
@@ -47,6 +46,8 @@ void ManagerWindow::attach(HWND hwnd) {
 
 void ManagerWindow::detach() {
     if (m_dropBox) m_dropBox->destroyNow();
+    m_tooltip.reset();
+    m_tooltipShown = false;
     auto& list = managers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (m_hwnd) {
@@ -171,6 +172,50 @@ LRESULT CALLBACK ManagerWindow::editProc(HWND hwnd, UINT message, WPARAM wParam,
     return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+void ManagerWindow::trackMouse(DWORD flags) {
+    TRACKMOUSEEVENT track = {sizeof track, flags, m_hwnd, HOVER_DEFAULT};
+    if (::TrackMouseEvent(&track)) m_trackingMouse = true;
+}
+
+void ManagerWindow::showTooltip() {
+    const std::wstring text = m_manager.tooltipText();
+    if (text.empty()) return;
+    TOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the tool tip class
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
+    tool.hwnd = m_hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hwnd);
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    if (!m_tooltip) {
+        INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES};
+        ::InitCommonControlsEx(&classes);
+        m_tooltip.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
+                                          ::GetModuleHandleW(nullptr), nullptr));
+        if (!m_tooltip) return;
+        ::SendMessageW(m_tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        // Long texts wrap at this width instead of making one line across the screen.
+        ::SendMessageW(m_tooltip.get(), TTM_SETMAXTIPWIDTH, 0, 360);
+    }
+    ::SendMessageW(m_tooltip.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Below the pointer, clear of the cursor's image.
+    POINT at;
+    ::GetCursorPos(&at);
+    ::SendMessageW(m_tooltip.get(), TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y + ::GetSystemMetrics(SM_CYCURSOR) / 2 + 4));
+    ::SendMessageW(m_tooltip.get(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_tooltipShown = true;
+}
+
+void ManagerWindow::hideTooltip() {
+    if (!m_tooltipShown || !m_tooltip) return;
+    m_tooltipShown = false;
+    TOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = m_hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hwnd);
+    ::SendMessageW(m_tooltip.get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
 void ManagerWindow::paint() {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hwnd, &ps);
@@ -182,6 +227,12 @@ void ManagerWindow::paint() {
                  ps.rcPaint.bottom - ps.rcPaint.top, m_target.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     }
     ::EndPaint(m_hwnd, &ps);
+}
+
+void ManagerWindow::sendWindowInit() {
+    if (m_windowInitSent || !m_manager.root()) return;
+    m_windowInitSent = true;
+    m_manager.sendNotify(m_manager.root(), L"windowinit");
 }
 
 void ManagerWindow::paintLayered() {
@@ -208,10 +259,7 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             } else {
                 paint();
             }
-            if (!m_windowInitSent && m_manager.root()) {
-                m_windowInitSent = true;
-                m_manager.sendNotify(m_manager.root(), L"windowinit");
-            }
+            sendWindowInit();
             return true;
         case WM_SIZE:
             invalidate(Rect{0, 0, 0x7FFF, 0x7FFF});
@@ -219,38 +267,56 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             return false;
         case WM_TIMER:
             if (wParam == kLayeredTimerId) {
-                if (m_layered && m_layeredDirty && ::IsWindowVisible(m_hwnd)) paintLayered();
+                if (m_layered && m_layeredDirty && ::IsWindowVisible(m_hwnd)) {
+                    paintLayered();
+                    sendWindowInit();  // a layered window may never see WM_PAINT
+                }
                 return true;
             }
             return m_manager.timerFired(static_cast<unsigned>(wParam));
         case kAsyncNotifyMessage:
             m_manager.notifications().deliverQueued();
             return true;
-        case WM_MOUSEMOVE:
-            if (!m_trackingMouse) {
-                TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hwnd, 0};
-                m_trackingMouse = ::TrackMouseEvent(&track) != FALSE;
-            }
+        case WM_MOUSEMOVE: {
+            CControlUI* hotBefore = m_manager.hotControl();
             m_manager.mouseMove(x, y, keyState());
+            // A new control under the pointer: its own tip after the hover time, if it has one.
+            if (m_manager.hotControl() != hotBefore) hideTooltip();
+            if (!m_tooltipShown) trackMouse(TME_LEAVE | TME_HOVER);
+            else if (!m_trackingMouse) trackMouse(TME_LEAVE);
+            return true;
+        }
+        case WM_MOUSEHOVER:
+            if (!m_manager.pressedControl()) showTooltip();
             return true;
         case WM_MOUSELEAVE:
             m_trackingMouse = false;
+            hideTooltip();
             m_manager.mouseLeave();
             return true;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) hideTooltip();
+            return false;
+        case WM_ACTIVATEAPP:
+            if (!wParam) hideTooltip();
+            return false;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
+            hideTooltip();
             m_manager.buttonDown(x, y, keyState(), message == WM_LBUTTONDBLCLK);
             return true;
         case WM_LBUTTONUP:
             m_manager.buttonUp(x, y, keyState());
             return true;
         case WM_RBUTTONDOWN:
+            hideTooltip();
             m_manager.rightButtonDown(x, y, keyState());
             return false;
         case WM_CONTEXTMENU: {
             POINT pt = {x, y};
-            ::ScreenToClient(m_hwnd, &pt);
-            m_manager.contextMenu(pt.x, pt.y, wParam, lParam);
+            const bool fromKeyboard = x == -1 && y == -1;
+            if (!fromKeyboard) ::ScreenToClient(m_hwnd, &pt);
+            m_manager.contextMenu(pt.x, pt.y, wParam, lParam, fromKeyboard);
             return false;
         }
         case WM_CAPTURECHANGED:
@@ -261,8 +327,13 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             return false;
         case WM_SETCURSOR: {
             if (LOWORD(lParam) != HTCLIENT) return false;
-            auto* button = dynamic_cast<CButtonUI*>(m_manager.hotControl());
-            if (button && button->showsHandCursor() && button->isEnabled()) {
+            // This message comes before the move that makes a control hot: ask the control
+            // under the pointer now.
+            POINT at;
+            ::GetCursorPos(&at);
+            ::ScreenToClient(m_hwnd, &at);
+            CControlUI* under = m_manager.findControl(at.x, at.y);
+            if (under && under->isEnabled() && under->wantsHandCursor(at.x, at.y)) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
                 result = TRUE;
                 return true;

@@ -5,6 +5,7 @@
 // message loop runs for every message.
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/GdiRender.h"
+#include "utility/handle/UniqueHandle.h"
 
 #include <windows.h>
 
@@ -58,6 +59,12 @@ public:
 private:
     void paint();
     void paintLayered();
+    // "windowinit", once, after the first paint.
+    void sendWindowInit();
+    // The tool tip of the control under the pointer, in a tool tip window made on first use.
+    void showTooltip();
+    void hideTooltip();
+    void trackMouse(DWORD flags);
     bool translateAccelerators(MSG* msg);
 
     CManagerUI& m_manager;
@@ -67,6 +74,8 @@ private:
     bool m_layeredDirty = true;
     bool m_windowInitSent = false;
     bool m_trackingMouse = false;
+    utility::UniqueWindow m_tooltip;
+    bool m_tooltipShown = false;
     // The control being edited and its native edit box (a child of the window).
     CEditUI* m_editing = nullptr;
     HWND m_editWindow = nullptr;

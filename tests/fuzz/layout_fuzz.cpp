@@ -21,8 +21,16 @@ struct NullRender : SkinKit::IRender {
             __builtin_trap();
     }
     void text(const SkinKit::Rect&, const std::wstring&, uint32_t, const SkinKit::FontInfo*, unsigned) override {}
-    void formattedText(const SkinKit::Rect&, const std::wstring&, uint32_t, const SkinKit::FontInfo*, unsigned,
-                       uint32_t) override {}
+    struct FixedMeasure : SkinKit::TextMeasure {
+        int width(const SkinKit::TextRun&, const std::wstring& text) override { return 7 * int(text.size()); }
+        int lineHeight() override { return 12; }
+    };
+    std::vector<SkinKit::LinkBox> formattedText(const SkinKit::Rect& rect, const std::wstring& text, uint32_t,
+                                                const SkinKit::FontInfo*, unsigned style,
+                                                const SkinKit::LinkStyle&) override {
+        FixedMeasure measure;
+        return SkinKit::layoutFormattedText(text, rect, style, measure).links;
+    }
     void pushClip(const SkinKit::Rect&) override {}
     void popClip() override {}
 };

@@ -6,9 +6,15 @@
 // notification, "close RESULT" on WM_CLOSE and "ready" after the first paint; a combo's
 // "itemselect" adds "chosen NAME USERDATA". --combo shows that combo, filled with a few
 // languages when the layout gives it no items; --at places the window's top-left on the screen.
+// It also writes the boxes of every link once painted ("linkbox NAME INDEX LEFT TOP RIGHT
+// BOTTOM"), what a clicked link points at ("linkcontent TEXT"), the text of a tool tip while
+// one is shown ("tooltip TEXT", "tooltip-hidden") and whether the cursor is the hand
+// ("cursor hand", "cursor other").
 // Exit code: the close result.
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CControlUI.h"
+#include "skinkit/controls/CContainerUI.h"
+#include "skinkit/controls/CLabelUI.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
 #include "skinkit/window/WindowImplBase.h"
@@ -16,6 +22,8 @@
 #include "skinkit/core/TextResolver.h"
 #include "ui/DownloaderBox.h"
 #include "ui/msg/MessageBox.h"
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <map>
@@ -32,6 +40,48 @@ void logLine(const std::wstring& line) {
     std::fflush(g_log);
 }
 
+void logLinks(SkinKit::CControlUI* control) {
+    if (auto* label = dynamic_cast<SkinKit::CLabelUI*>(control)) {
+        for (const SkinKit::LinkBox& link : label->links()) {
+            const SkinKit::Rect& r = link.rect;
+            logLine(L"linkbox " + label->name() + L" " + std::to_wstring(link.index) + L" " + std::to_wstring(r.left) +
+                    L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) + L" " + std::to_wstring(r.bottom));
+        }
+    }
+    if (auto* container = dynamic_cast<SkinKit::CContainerUI*>(control)) {
+        for (int i = 0; i < container->count(); ++i) logLinks(container->itemAt(i));
+    }
+}
+
+// Watches the cursor and this thread's tool tip windows as a user sees them.
+std::wstring g_shownTip;
+BOOL CALLBACK findShownTip(HWND hwnd, LPARAM found) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 64);
+    if (std::wstring(name) != TOOLTIPS_CLASSW || !::IsWindowVisible(hwnd)) return TRUE;
+    wchar_t text[1024] = {};
+    TOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.lpszText = text;
+    if (::SendMessageW(hwnd, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        *reinterpret_cast<std::wstring*>(found) = text;
+    }
+    return FALSE;
+}
+HCURSOR g_cursor = nullptr;
+void CALLBACK watchTips(HWND, UINT, UINT_PTR, DWORD) {
+    CURSORINFO cursor = {sizeof cursor};
+    if (::GetCursorInfo(&cursor) && cursor.hCursor != g_cursor) {
+        g_cursor = cursor.hCursor;
+        logLine(g_cursor == ::LoadCursorW(nullptr, IDC_HAND) ? L"cursor hand" : L"cursor other");
+    }
+    std::wstring shown;
+    ::EnumThreadWindows(::GetCurrentThreadId(), findShownTip, reinterpret_cast<LPARAM>(&shown));
+    if (shown == g_shownTip) return;
+    g_shownTip = shown;
+    logLine(shown.empty() ? L"tooltip-hidden" : L"tooltip " + shown);
+}
+
 class ProbeWindow : public SkinKit::WindowImplBase {
 public:
     explicit ProbeWindow(std::wstring layout) : m_layout(std::move(layout)) {}
@@ -42,7 +92,15 @@ public:
     void notify(SkinKit::NotifyMsg& msg) override {
         logLine(msg.type + L" " + (msg.sender ? msg.sender->name() : L"-") + L" " + std::to_wstring(msg.wParam) +
                 L" " + std::to_wstring(msg.lParam));
-        if (msg.type == L"windowinit") logLine(L"ready");
+        if (msg.type == L"windowinit") {
+            logLinks(m_pm.root());
+            logLine(L"ready");
+        }
+        if (msg.type == L"link") {
+            if (auto* label = dynamic_cast<SkinKit::CLabelUI*>(msg.sender)) {
+                logLine(L"linkcontent " + label->linkContent(static_cast<int>(msg.wParam)));
+            }
+        }
         if (msg.type == L"killfocus" && msg.sender) logLine(L"text " + msg.sender->name() + L" " + msg.sender->text());
         if (auto* combo = dynamic_cast<SkinKit::CComboUI*>(msg.sender); combo && msg.type == L"itemselect") {
             logLine(L"chosen " + combo->name() + L" " + combo->itemUserData(static_cast<int>(msg.wParam)));
@@ -113,6 +171,7 @@ int wmain(int argc, wchar_t** argv) {
     } else if (box == L"leave") {
         showExitBox(window.hwnd(), 40);
     }
+    ::SetTimer(nullptr, 0, 100, watchTips);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (SkinKit::ManagerWindow::translateMessage(&msg)) continue;

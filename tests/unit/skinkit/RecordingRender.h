@@ -31,9 +31,19 @@ struct RecordingRender : SkinKit::IRender {
               unsigned style) override {
         texts.push_back({rect, text, color, style});
     }
-    void formattedText(const SkinKit::Rect& rect, const std::wstring& text, uint32_t color, const SkinKit::FontInfo*,
-                       unsigned style, uint32_t) override {
+    // Formatted text is laid out for real, every character 10 pixels wide and lines 20 high.
+    struct FixedMeasure : SkinKit::TextMeasure {
+        int width(const SkinKit::TextRun&, const std::wstring& text) override { return 10 * int(text.size()); }
+        int lineHeight() override { return 20; }
+    };
+    std::vector<SkinKit::LinkStyle> linkStyles;
+    std::vector<SkinKit::LinkBox> formattedText(const SkinKit::Rect& rect, const std::wstring& text, uint32_t color,
+                                                const SkinKit::FontInfo*, unsigned style,
+                                                const SkinKit::LinkStyle& links) override {
         texts.push_back({rect, text, color, style});
+        linkStyles.push_back(links);
+        FixedMeasure measure;
+        return SkinKit::layoutFormattedText(text, rect, style, measure).links;
     }
     void pushClip(const SkinKit::Rect&) override {}
     void popClip() override {}

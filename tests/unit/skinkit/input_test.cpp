@@ -3,9 +3,11 @@
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/core/TextResolver.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +63,9 @@ struct Fixture {
     Host host;  // outlives the manager: dying controls stop their timers through it
     Log log;
     CManagerUI manager;
-    Fixture() {
+    explicit Fixture(const wchar_t* markup = kMarkup) {
         CLayoutBuilder builder;
-        CControlUI* root = builder.create(kMarkup, L"", nullptr, &manager);
+        CControlUI* root = builder.create(markup, L"", nullptr, &manager);
         EXPECT_NE(root, nullptr);
         manager.attachRoot(root);
         manager.layout(300, 200);
@@ -183,4 +185,74 @@ TEST(ManagerInput, ControlTimersGetNativeIdsAndRestartOnlyWhenKilled) {
     f.host.timersWork = false;
     EXPECT_FALSE(f.manager.setTimer(ok, 8, 30));
     EXPECT_TRUE(f.log.take().empty());
+}
+
+TEST(ManagerInput, RightButtonAndContextMenuReachButtonsAndControlsThatAskForAMenu) {
+    // A row of: a button, an option, a label asking for a menu, a plain label, a disabled
+    // button; below, a plain label inside a layout that asks for a menu.
+    Fixture f(LR"(<Window size="300,100"><VerticalLayout>
+      <HorizontalLayout height="40">
+        <Button name="btn" width="60" /><Option name="opt" width="60" />
+        <Label name="menulabel" width="60" menu="true" /><Label name="plain" width="60" />
+        <Button name="off" width="60" enabled="false" />
+      </HorizontalLayout>
+      <HorizontalLayout name="menurow" menu="true"><Label name="inner" width="60" /></HorizontalLayout>
+    </VerticalLayout></Window>)");
+    struct Case {
+        int x, y;
+        std::vector<std::wstring> rightDown, menu;
+    } cases[] = {
+        {10, 10, {L"rightbuttondown:btn"}, {L"menu:btn:7,8"}},
+        {70, 10, {L"rightbuttondown:opt"}, {L"menu:opt:7,8"}},
+        {130, 10, {}, {L"menu:menulabel:7,8"}},
+        {190, 10, {}, {}},
+        {250, 10, {}, {}},                       // disabled: nothing at all
+        {30, 60, {}, {L"menu:menurow:7,8"}},      // a plain child asks its parent
+    };
+    for (const Case& c : cases) {
+        f.manager.rightButtonDown(c.x, c.y, 0);
+        EXPECT_EQ(f.log.take(), c.rightDown) << c.x << "," << c.y;
+        f.manager.contextMenu(c.x, c.y, 7, 8);
+        EXPECT_EQ(f.log.take(), c.menu) << c.x << "," << c.y;
+    }
+
+    // From the keyboard the focused control gets it, wherever the pointer is.
+    f.manager.setFocus(f.manager.findControl(L"opt"));
+    f.log.take();
+    f.manager.contextMenu(-1, -1, 5, -1, true);
+    EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"menu:opt:5,-1"});
+    f.manager.setFocus(nullptr);
+    f.log.take();
+    f.manager.contextMenu(-1, -1, 5, -1, true);
+    EXPECT_TRUE(f.log.take().empty());
+}
+
+TEST(ManagerInput, TheToolTipIsThatOfTheEnabledControlUnderThePointerInTheCurrentLanguage) {
+    Fixture f(LR"(<Window size="300,40"><HorizontalLayout>
+        <Button name="keyed" width="60" tooltip="@Tip_install" />
+        <Button name="missing" width="60" tooltip="@Tip_nowhere" />
+        <Label name="plain" width="60" tooltip="Just text" />
+        <Button name="off" width="60" enabled="false" tooltip="Never shown" />
+        <Label name="none" width="60" />
+      </HorizontalLayout></Window>)");
+    setTextResolver([](const std::wstring& key) -> std::optional<std::wstring> {
+        if (key == L"Tip_install") return L"Installs the emulator";
+        return std::nullopt;
+    });
+    struct Case {
+        int x;
+        std::wstring tip;
+    } cases[] = {
+        {10, L"Installs the emulator"}, {70, L"@Tip_nowhere"}, {130, L"Just text"}, {190, L""}, {250, L""},
+    };
+    for (const Case& c : cases) {
+        f.manager.mouseMove(c.x, 10, 0);
+        EXPECT_EQ(f.manager.tooltipText(), c.tip) << c.x;
+    }
+    f.manager.mouseMove(10, 10, 0);
+    f.manager.findControl(L"keyed")->setEnabled(false);  // disabled under the pointer: no tip
+    EXPECT_EQ(f.manager.tooltipText(), L"");
+    f.manager.mouseLeave();
+    EXPECT_EQ(f.manager.tooltipText(), L"");
+    setTextResolver(nullptr);
 }

@@ -228,3 +228,35 @@ TEST(Notifications, ADeletedControlsQueuedRecordsAreDropped) {
     manager.notifications().deliverQueued();
     EXPECT_EQ(log, std::vector<std::wstring>{L"r:click::0,0"});
 }
+
+TEST(Notifications, TheSendersDelegatesComeBeforeTheNotifiersAlsoForQueuedRecords) {
+    std::vector<std::wstring> log;
+    Recorder first(L"n1", &log), second(L"n2", &log);
+    CManagerUI manager;
+    auto* root = new CButtonUI;
+    root->setName(L"btn");
+    manager.attachRoot(root);
+    manager.addNotifier(&first);
+    manager.addNotifier(&second);
+    manager.notifications().setPoster([] { return true; });
+    auto* other = new CButtonUI;  // a control without delegates is unaffected by root's
+    other->setName(L"other");
+    other->setManager(&manager, root);
+    root->addNotifyDelegate([&](NotifyMsg& msg) {
+        log.push_back(L"d1:" + msg.type + L":" + std::to_wstring(msg.wParam));
+        msg.lParam = 9;  // later receivers see what a delegate changed
+    });
+    root->addNotifyDelegate([&](NotifyMsg& msg) { log.push_back(L"d2:" + msg.type); });
+
+    manager.sendNotify(root, L"click");
+    manager.sendNotify(other, L"click");
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"d1:click:0", L"d2:click", L"n1:click:btn:0,9", L"n2:click:btn:0,9",
+                                              L"n1:click:other:0,0", L"n2:click:other:0,0"}));
+    log.clear();
+    manager.sendNotify(root, L"itemselect", 3, 0, true);
+    EXPECT_TRUE(log.empty());  // queued: nobody, delegates included, sees it before delivery
+    manager.notifications().deliverQueued();
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"d1:itemselect:3", L"d2:itemselect", L"n1:itemselect:btn:3,9",
+                                              L"n2:itemselect:btn:3,9"}));
+    delete other;
+}

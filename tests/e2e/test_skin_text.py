@@ -87,7 +87,8 @@ def test_tool_tips_follow_the_control_under_the_pointer_and_hide_on_leave_and_pr
     tips = shown_windows(p)
     assert len(tips) == 1
     x, y, w, h = geometry(p, tips[0])
-    assert 40 <= x <= 60 and 25 <= y <= 60 and 40 < w < 200  # below the pointer, one short line
+    wx, wy = p.position()
+    assert 40 <= x - wx <= 60 and 25 <= y - wy <= 60 and 40 < w < 200  # below the pointer, one short line
     p.prefix.display.screenshot(tips[0], tmp_path / "tip.png")
     rest(150, 20)  # menulabel: a long text wraps at the tip's maximum width
     tips = shown_windows(p)

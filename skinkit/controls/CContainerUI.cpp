@@ -1,12 +1,17 @@
 #include "skinkit/controls/CContainerUI.h"
 
+#include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/controls/StackLayout.h"
+#include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace SkinKit {
+
+CContainerUI::CContainerUI() = default;
+CContainerUI::~CContainerUI() = default;
 
 void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     auto alignOf = [](std::wstring_view v, const wchar_t* center, const wchar_t* end) {
@@ -19,13 +24,15 @@ void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value)
     } else if (name == L"mousechild") {
         m_mouseChild = parseBool(value);
     } else if (name == L"vscrollbar") {
-        m_vscrollbar = parseBool(value);
+        enableScrollBar(parseBool(value), m_hscrollbar);
     } else if (name == L"vscrollbarstyle") {
         m_vscrollbarStyle.assign(value);
+        if (m_vbar) m_vbar->applyAttributeList(value);
     } else if (name == L"hscrollbar") {
-        m_hscrollbar = parseBool(value);
+        enableScrollBar(m_vscrollbar, parseBool(value));
     } else if (name == L"hscrollbarstyle") {
         m_hscrollbarStyle.assign(value);
+        if (m_hbar) m_hbar->applyAttributeList(value);
     } else if (name == L"childpadding") {
         m_childPadding = parseCoordinate(value);
     } else if (name == L"childalign") {
@@ -40,6 +47,8 @@ void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value)
 void CContainerUI::setManager(CManagerUI* manager, CControlUI* parent) {
     CControlUI::setManager(manager, parent);
     for (auto& item : m_items) item->setManager(manager, this);
+    if (m_vbar) m_vbar->setManager(manager, this);
+    if (m_hbar) m_hbar->setManager(manager, this);
 }
 
 bool CContainerUI::add(CControlUI* control) { return addAt(control, count()); }
@@ -95,7 +104,29 @@ void CContainerUI::placeFloat(CControlUI& child) const {
 
 void CContainerUI::setPos(const Rect& rect) {
     CControlUI::setPos(rect);
-    const Rect inner = innerRect();
+    // 1. The content: the largest fixed child with its padding.
+    Size content;
+    for (auto& item : m_items) {
+        const CControlUI& child = *item;
+        if (!child.isVisible() || child.isFloat()) continue;
+        const Rect& p = child.padding();
+        content.cx = std::max(content.cx, clampToLayout(static_cast<long long>(child.fixedWidth()) + p.left + p.right));
+        content.cy = std::max(content.cy, clampToLayout(static_cast<long long>(child.fixedHeight()) + p.top + p.bottom));
+    }
+    // 2. The view less the bars it needs; on a scrolling axis the children get the whole
+    // content, moved by the scroll position.
+    const Rect view = fitScrollBars(innerRect(), content);
+    const Size at = scrollPos();
+    Rect inner = view;
+    if (at.cx > 0 || (m_hbar && m_hbar->isVisible())) {
+        inner.left -= at.cx;
+        inner.right = inner.left + std::max(view.width(), content.cx);
+    }
+    if (at.cy > 0 || (m_vbar && m_vbar->isVisible())) {
+        inner.top -= at.cy;
+        inner.bottom = inner.top + std::max(view.height(), content.cy);
+    }
+    // 3. Each child over the whole area less padding, or at its fixed size at its top-left.
     for (auto& item : m_items) {
         CControlUI& child = *item;
         if (!child.isVisible()) continue;
@@ -103,7 +134,6 @@ void CContainerUI::setPos(const Rect& rect) {
             placeFloat(child);
             continue;
         }
-        // Over the whole inner area less padding, or the fixed size at its top-left.
         const Rect& p = child.padding();
         Rect r{inner.left + p.left, inner.top + p.top, inner.right - p.right, inner.bottom - p.bottom};
         if (child.fixedWidth() > 0) r.right = r.left + child.fixedWidth();
@@ -121,7 +151,7 @@ CControlUI* CContainerUI::findByName(std::wstring_view name) {
 }
 
 void CContainerUI::paintChildren(IRender& render, const Rect& clip) {
-    Rect inner = innerRect();
+    Rect inner = viewRect();
     Rect childClip{std::max(clip.left, inner.left), std::max(clip.top, inner.top), std::min(clip.right, inner.right),
                    std::min(clip.bottom, inner.bottom)};
     for (auto& item : m_items) {
@@ -134,10 +164,20 @@ void CContainerUI::paintChildren(IRender& render, const Rect& clip) {
         child.paint(render, cut);
         render.popClip();
     }
+    paintScrollBars(render, clip);
+}
+
+void CContainerUI::paintScrollBars(IRender& render, const Rect& clip) {
+    for (CScrollBarUI* bar : {m_vbar.get(), m_hbar.get()}) {
+        if (!bar || !bar->isVisible()) continue;
+        render.pushClip(clip);
+        bar->paint(render, clip);
+        render.popClip();
+    }
 }
 
 void CContainerUI::stackChildren(bool vertical) {
-    const Rect inner = innerRect();
+    Rect inner = innerRect();
     std::vector<CControlUI*> stacked;
     std::vector<StackItem> items;
     for (auto& item : m_items) {
@@ -157,6 +197,31 @@ void CContainerUI::stackChildren(bool vertical) {
         }
         stacked.push_back(&child);
     }
+    // With scroll bars: the content is the fixed (or least) sizes stacked, and the widest
+    // child across; a scrolling axis lays the children out over the whole content.
+    if (m_vbar || m_hbar) {
+        long long along = items.empty() ? 0 : static_cast<long long>(m_childPadding) * (static_cast<long long>(items.size()) - 1);
+        long long across = 0;
+        for (const StackItem& it : items) {
+            const int size = it.fixedMain > 0 ? std::clamp(it.fixedMain, it.minMain, std::max(it.minMain, it.maxMain)) : it.minMain;
+            along += static_cast<long long>(size) + it.padBefore + it.padAfter;
+            const int cross = it.fixedCross > 0 ? it.fixedCross : it.minCross;
+            across = std::max(across, static_cast<long long>(cross) + it.padCrossBefore + it.padCrossAfter);
+        }
+        const Size content = vertical ? Size{clampToLayout(across), clampToLayout(along)}
+                                      : Size{clampToLayout(along), clampToLayout(across)};
+        const Rect view = fitScrollBars(inner, content);
+        const Size at = scrollPos();
+        inner = view;
+        if (m_hbar && m_hbar->isVisible()) {
+            inner.left -= at.cx;
+            inner.right = inner.left + std::max(view.width(), content.cx);
+        }
+        if (m_vbar && m_vbar->isVisible()) {
+            inner.top -= at.cy;
+            inner.bottom = inner.top + std::max(view.height(), content.cy);
+        }
+    }
     // A vertical stack aligns across by "childalign", a horizontal one by "childvalign".
     Align across = vertical ? m_childAlign : m_childVAlign;
     StackAlign align = across == Align::Center ? StackAlign::Center
@@ -173,6 +238,162 @@ void CContainerUI::stackChildren(bool vertical) {
             stacked[i]->setPos(Rect{s.mainStart, s.crossStart, s.mainStart + s.mainSize, s.crossStart + s.crossSize});
         }
     }
+}
+
+// ---- scrolling
+
+CScrollBarUI* CContainerUI::makeScrollBar(bool horizontal) {
+    auto* bar = new CScrollBarUI;
+    bar->setOwner(this);
+    bar->setManager(m_manager, this);
+    if (m_manager) {
+        if (const std::wstring* defaults = m_manager->defaultAttributeList(horizontal ? L"HScrollBar" : L"VScrollBar")) {
+            bar->applyAttributeList(*defaults);
+        }
+    }
+    const std::wstring& style = horizontal ? m_hscrollbarStyle : m_vscrollbarStyle;
+    if (!style.empty()) bar->applyAttributeList(style);
+    bar->setHorizontal(horizontal);
+    bar->setVisible(false);  // until the content needs it
+    bar->setRange(0);
+    return bar;
+}
+
+void CContainerUI::enableScrollBar(bool vertical, bool horizontal) {
+    m_vscrollbar = vertical;
+    m_hscrollbar = horizontal;
+    if (vertical && !m_vbar) m_vbar.reset(makeScrollBar(false));
+    if (!vertical) m_vbar.reset();
+    if (horizontal && !m_hbar) m_hbar.reset(makeScrollBar(true));
+    if (!horizontal) m_hbar.reset();
+    if (!m_rect.empty()) setPos(m_rect);
+}
+
+Rect CContainerUI::fitScrollBars(const Rect& area, Size content) {
+    if (!m_vbar && !m_hbar) return area;
+    const int vThick = m_vbar ? m_vbar->thickness() : 0;
+    const int hThick = m_hbar ? m_hbar->thickness() : 0;
+    bool needV = m_vbar && content.cy > area.height();
+    const bool needH = m_hbar && content.cx > area.width() - (needV ? vThick : 0);
+    if (m_vbar && !needV && needH && content.cy > area.height() - hThick) needV = true;
+    Rect view = area;
+    if (needV) view.right = std::max(view.left, view.right - vThick);
+    if (needH) view.bottom = std::max(view.top, view.bottom - hThick);
+    if (m_vbar) {
+        m_vbar->setVisible(needV);
+        m_vbar->setPageSize(view.height());
+        m_vbar->setRange(needV ? std::max(0, content.cy - view.height()) : 0);
+        m_vbar->setPos(Rect{view.right, area.top, area.right, view.bottom});
+    }
+    if (m_hbar) {
+        m_hbar->setVisible(needH);
+        m_hbar->setPageSize(view.width());
+        m_hbar->setRange(needH ? std::max(0, content.cx - view.width()) : 0);
+        m_hbar->setPos(Rect{area.left, view.bottom, view.right, area.bottom});
+    }
+    return view;
+}
+
+Rect CContainerUI::viewRect() const {
+    Rect view = innerRect();
+    if (m_vbar && m_vbar->isVisible()) view.right = std::max(view.left, view.right - m_vbar->thickness());
+    if (m_hbar && m_hbar->isVisible()) view.bottom = std::max(view.top, view.bottom - m_hbar->thickness());
+    return view;
+}
+
+Size CContainerUI::scrollPos() const {
+    return Size{m_hbar && m_hbar->isVisible() ? m_hbar->scrollPos() : 0,
+                m_vbar && m_vbar->isVisible() ? m_vbar->scrollPos() : 0};
+}
+
+Size CContainerUI::scrollRange() const {
+    return Size{m_hbar && m_hbar->isVisible() ? m_hbar->range() : 0,
+                m_vbar && m_vbar->isVisible() ? m_vbar->range() : 0};
+}
+
+void CContainerUI::setScrollPos(Size pos) {
+    if (m_vbar) m_vbar->setScrollPos(pos.cy, false);
+    if (m_hbar) m_hbar->setScrollPos(pos.cx, false);
+    if (!m_rect.empty()) setPos(m_rect);
+    invalidate();
+}
+
+void CContainerUI::scrollBarMoved(CScrollBarUI*) {
+    if (!m_rect.empty()) setPos(m_rect);
+    invalidate();
+}
+
+int CContainerUI::scrollLine(bool vertical) const {
+    const CScrollBarUI* bar = vertical ? m_vbar.get() : m_hbar.get();
+    return bar ? bar->lineSize() : 8;
+}
+
+bool CContainerUI::primaryAxisVertical() const {
+    const Size range = scrollRange();
+    return range.cy > 0 || range.cx == 0;
+}
+
+int CContainerUI::pageStep() const {
+    const bool vertical = primaryAxisVertical();
+    const CScrollBarUI* bar = vertical ? m_vbar.get() : m_hbar.get();
+    const int line = scrollLine(vertical);
+    return bar ? std::max(line, bar->pageSize() - line) : line;
+}
+
+bool CContainerUI::scrollBy(int delta) {
+    CScrollBarUI* bar = primaryAxisVertical() ? m_vbar.get() : m_hbar.get();
+    if (!bar || !bar->isVisible()) return false;
+    const int before = bar->scrollPos();
+    bar->setScrollPos(static_cast<int>(std::clamp<long long>(static_cast<long long>(before) + delta, 0, bar->range())));
+    return bar->scrollPos() != before;
+}
+
+void CContainerUI::doEvent(ControlEvent& event) {
+    const Size range = scrollRange();
+    const bool canScroll = range.cx > 0 || range.cy > 0;
+    if (event.type == EventType::ScrollWheel && canScroll) {
+        // lParam: the wheel's turn (120 a notch, positive away from the user); wParam: lines a
+        // notch, or a page for the system's "one screen" setting.
+        const long long turn = -static_cast<long long>(event.lParam);
+        const unsigned perNotch = static_cast<unsigned>(event.wParam);
+        if (perNotch >= 0x10000) {
+            m_wheelRest += static_cast<int>(turn);
+            const int pages = m_wheelRest / 120;
+            m_wheelRest -= pages * 120;
+            scrollBy(pages * pageStep());
+        } else {
+            m_wheelRest += static_cast<int>(std::clamp<long long>(turn * perNotch, -0x10000000LL, 0x10000000LL));
+            const int lines = m_wheelRest / 120;
+            m_wheelRest -= lines * 120;
+            if (lines != 0) scrollBy(lines * scrollLine(primaryAxisVertical()));
+        }
+        return;
+    }
+    if (event.type == EventType::KeyDown && canScroll) {
+        switch (event.key) {
+            case 0x26:  // up
+                lineUp();
+                return;
+            case 0x28:  // down
+                lineDown();
+                return;
+            case 0x21:  // page up
+                pageUp();
+                return;
+            case 0x22:  // page down
+                pageDown();
+                return;
+            case 0x24:  // home
+                homeUp();
+                return;
+            case 0x23:  // end
+                endDown();
+                return;
+            default:
+                break;
+        }
+    }
+    CControlUI::doEvent(event);
 }
 
 }  // namespace SkinKit

@@ -4,6 +4,7 @@
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CEditUI.h"
 #include "skinkit/controls/COptionUI.h"
+#include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/core/CManagerUI.h"
 
 #include <cwctype>
@@ -94,9 +95,17 @@ bool CControlUI::isShown() const {
 
 CControlUI* CContainerUI::findControlAt(int x, int y) {
     if (!m_visible || !contains(x, y)) return nullptr;
+    // The scroll bars lie over the children; children scrolled out of the view are not hit.
+    for (CScrollBarUI* bar : {m_vbar.get(), m_hbar.get()}) {
+        if (bar && bar->isVisible() && bar->isMouseEnabled() && bar->contains(x, y)) return bar;
+    }
+    const bool scrolled = (m_vbar && m_vbar->isVisible()) || (m_hbar && m_hbar->isVisible());
+    const Rect view = scrolled ? viewRect() : Rect{};
+    const bool inView = x >= view.left && x < view.right && y >= view.top && y < view.bottom;
     if (m_mouseChild) {
         // Later children are drawn over earlier ones: ask them first.
         for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+            if (scrolled && !inView && !(*it)->isFloat()) continue;
             if (CControlUI* found = (*it)->findControlAt(x, y)) return found;
         }
     }

@@ -139,6 +139,13 @@ void CManagerUI::contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam, bo
     if (control && control->isEnabled()) sendEvent(control, EventType::ContextMenu, x, y, 0, 0, wParam, lParam);
 }
 
+void CManagerUI::mouseWheel(int x, int y, int delta, unsigned linesPerNotch, unsigned keyState) {
+    m_notify.setLastMouse(NotifyPoint{x, y});
+    if (delta == 0) return;
+    CControlUI* control = m_pressed ? nullptr : findControl(x, y);
+    sendEvent(control, EventType::ScrollWheel, x, y, keyState, 0, linesPerNotch, delta);
+}
+
 bool CManagerUI::keyDown(wchar_t virtualKey, unsigned keyState) {
     if (!m_focus) return false;
     NotifyPoint last = m_notify.lastMouse();

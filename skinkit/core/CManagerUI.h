@@ -116,6 +116,10 @@ public:
     // A context-menu request for the control under (x, y); one made with the keyboard
     // (the menu key, Shift+F10) goes to the focused control instead.
     void contextMenu(int x, int y, uintptr_t wParam, intptr_t lParam, bool fromKeyboard = false);
+    // The wheel turned by delta (120 a notch, positive away from the user) over (x, y): the
+    // control under the pointer gets it, and what it does not use goes up to its parents.
+    // linesPerNotch is the system's setting (0x10000 and above: a page a notch).
+    void mouseWheel(int x, int y, int delta, unsigned linesPerNotch, unsigned keyState);
     // Key events go to the focused control; false when there is none.
     bool keyDown(wchar_t virtualKey, unsigned keyState);
     bool charInput(wchar_t ch, unsigned keyState);

@@ -3,6 +3,8 @@
 // implements it; tests may implement it over nothing.
 #include "skinkit/attr/AttributeValues.h"
 
+#include <string>
+
 namespace SkinKit {
 
 class CComboUI;
@@ -26,6 +28,8 @@ public:
     // and lets the message loop finish; the box never calls the combo afterwards.
     virtual bool openDropDown(CComboUI* combo) { return false; }
     virtual void closeDropDown(CComboUI* combo) {}
+    // Puts text on the system clipboard; false when it could not.
+    virtual bool setClipboardText(const std::wstring& text) { return false; }
 };
 
 // Pre-translation hooks of a window (key filters) and accelerator tables.

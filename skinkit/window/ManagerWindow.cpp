@@ -6,6 +6,7 @@
 #include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
 #include "skinkit/window/ComboDropBox.h"
+#include "utility/handle/UniqueHandle.h"
 
 #include <windowsx.h>
 #include <imm.h>
@@ -96,6 +97,22 @@ void ManagerWindow::captureMouse(bool capture) {
 
 void ManagerWindow::takeKeyboardFocus() {
     if (m_hwnd && ::GetFocus() != m_hwnd) ::SetFocus(m_hwnd);
+}
+
+bool ManagerWindow::setClipboardText(const std::wstring& text) {
+    if (!m_hwnd) return false;
+    utility::UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
+    if (!memory) return false;
+    void* bytes = ::GlobalLock(memory.get());
+    if (!bytes) return false;
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(bytes));
+    ::GlobalUnlock(memory.get());
+    if (!::OpenClipboard(m_hwnd)) return false;
+    ::EmptyClipboard();
+    const bool taken = ::SetClipboardData(CF_UNICODETEXT, memory.get()) != nullptr;
+    if (taken) memory.release();  // the clipboard owns it now
+    ::CloseClipboard();
+    return taken;
 }
 
 bool ManagerWindow::startTimer(unsigned nativeId, unsigned elapseMs) {
@@ -339,6 +356,15 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
                 return true;
             }
             return false;
+        }
+        case WM_MOUSEWHEEL: {
+            // The point is on the screen, unlike the other mouse messages.
+            POINT pt = {x, y};
+            ::ScreenToClient(m_hwnd, &pt);
+            UINT lines = 3;
+            if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
+            m_manager.mouseWheel(pt.x, pt.y, GET_WHEEL_DELTA_WPARAM(wParam), lines, keyState());
+            return true;
         }
         case WM_KEYDOWN:
             return m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());

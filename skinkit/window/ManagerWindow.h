@@ -55,6 +55,7 @@ public:
     void closeDropDown(CComboUI* combo) override;
     // The open drop-down box has gone; a new one may open.
     void dropBoxGone(ComboDropBox* box);
+    bool setClipboardText(const std::wstring& text) override;
 
 private:
     void paint();

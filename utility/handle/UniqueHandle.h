@@ -71,6 +71,7 @@ inline void deleteDc(HDC h) { ::DeleteDC(h); }
 inline void destroyIcon(HICON h) { ::DestroyIcon(h); }
 inline void destroyWindow(HWND h) { ::DestroyWindow(h); }
 inline void freeLibrary(HMODULE h) { ::FreeLibrary(h); }
+inline void globalFree(HGLOBAL h) { ::GlobalFree(h); }
 
 struct FileHandleTraits {
     using Type = HANDLE;
@@ -90,6 +91,8 @@ using UniqueDc = UniqueAny<NullTraits<HDC, detail::deleteDc>>;
 using UniqueIcon = UniqueAny<NullTraits<HICON, detail::destroyIcon>>;
 using UniqueWindow = UniqueAny<NullTraits<HWND, detail::destroyWindow>>;
 using UniqueModule = UniqueAny<NullTraits<HMODULE, detail::freeLibrary>>;
+// Memory from GlobalAlloc, e.g. for the clipboard (released once the clipboard takes it).
+using UniqueGlobal = UniqueAny<NullTraits<HGLOBAL, detail::globalFree>>;
 
 // Selects a GDI object into a DC for one scope and restores the previous one.
 class ScopedSelectObject {

@@ -10,11 +10,17 @@
 // BOTTOM"), what a clicked link points at ("linkcontent TEXT"), the text of a tool tip while
 // one is shown ("tooltip TEXT", "tooltip-hidden") and whether the cursor is the hand
 // ("cursor hand", "cursor other").
+// --textfile FILE --textedit NAME sets the UTF-8 text of FILE into that control. Before "ready"
+// it writes "bar OWNER v|h RANGE" for every visible scroll bar; each "scroll" adds "scrolled
+// OWNER POSITION FIRSTLINE" (the first visible line of a text view, else -1); closing adds
+// "clipboard TEXT" (the clipboard's text, line breaks as \n).
 // Exit code: the close result.
 #include "skinkit/controls/CComboUI.h"
-#include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CContainerUI.h"
+#include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CLabelUI.h"
+#include "skinkit/controls/CRichEditUI.h"
+#include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
 #include "skinkit/window/WindowImplBase.h"
@@ -22,6 +28,7 @@
 #include "skinkit/core/TextResolver.h"
 #include "ui/DownloaderBox.h"
 #include "ui/msg/MessageBox.h"
+#include "utility/text/Utf.h"
 
 #include <commctrl.h>
 
@@ -94,12 +101,18 @@ public:
                 L" " + std::to_wstring(msg.lParam));
         if (msg.type == L"windowinit") {
             logLinks(m_pm.root());
+            logBars(m_pm.root());
             logLine(L"ready");
         }
         if (msg.type == L"link") {
             if (auto* label = dynamic_cast<SkinKit::CLabelUI*>(msg.sender)) {
                 logLine(L"linkcontent " + label->linkContent(static_cast<int>(msg.wParam)));
             }
+        }
+        if (auto* bar = dynamic_cast<SkinKit::CScrollBarUI*>(msg.sender); bar && msg.type == L"scroll") {
+            auto* view = dynamic_cast<SkinKit::CRichEditUI*>(bar->owner());
+            logLine(L"scrolled " + (bar->owner() ? bar->owner()->name() : L"-") + L" " + std::to_wstring(bar->scrollPos()) +
+                    L" " + std::to_wstring(view ? view->firstVisibleLine() : -1));
         }
         if (msg.type == L"killfocus" && msg.sender) logLine(L"text " + msg.sender->name() + L" " + msg.sender->text());
         if (auto* combo = dynamic_cast<SkinKit::CComboUI*>(msg.sender); combo && msg.type == L"itemselect") {
@@ -108,6 +121,7 @@ public:
         WindowImplBase::notify(msg);
     }
     LRESULT onClose(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override {
+        logClipboard();
         logLine(L"close " + std::to_wstring(wParam));
         g_exitCode = static_cast<int>(wParam);
         return WindowImplBase::onClose(message, wParam, lParam, handled);
@@ -119,6 +133,32 @@ public:
     }
 
 private:
+    static void logBars(SkinKit::CControlUI* control) {
+        auto* container = dynamic_cast<SkinKit::CContainerUI*>(control);
+        if (!container) return;
+        for (SkinKit::CScrollBarUI* bar : {container->verticalScrollBar(), container->horizontalScrollBar()}) {
+            if (bar && bar->isVisible()) {
+                logLine(L"bar " + container->name() + (bar->isHorizontal() ? L" h " : L" v ") + std::to_wstring(bar->range()));
+            }
+        }
+        for (int i = 0; i < container->count(); ++i) logBars(container->itemAt(i));
+    }
+    void logClipboard() {
+        if (!::OpenClipboard(hwnd())) return;
+        if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+            if (auto* text = static_cast<const wchar_t*>(::GlobalLock(data))) {
+                std::wstring line = L"clipboard ";
+                for (const wchar_t* c = text; *c; ++c) {
+                    if (*c == L'\r') continue;
+                    line += *c == L'\n' ? std::wstring(L"\\n") : std::wstring(1, *c);
+                }
+                ::GlobalUnlock(data);
+                logLine(line);
+            }
+        }
+        ::CloseClipboard();
+    }
+
     std::wstring m_layout;
 };
 
@@ -160,6 +200,15 @@ int wmain(int argc, wchar_t** argv) {
             }
             combo->setVisible(true);
             window.manager().invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
+        }
+    }
+    if (options.count(L"--textfile") && options.count(L"--textedit")) {
+        if (FILE* file = _wfopen(options[L"--textfile"].c_str(), L"rb")) {
+            std::string bytes;
+            char chunk[4096];
+            for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+            std::fclose(file);
+            if (auto* control = window.manager().findControl(options[L"--textedit"])) control->setText(utility::fromUtf8(bytes));
         }
     }
     const std::wstring box = options.count(L"--box") ? options[L"--box"] : L"";

@@ -318,6 +318,19 @@ void CContainerUI::setScrollPos(Size pos) {
     invalidate();
 }
 
+void CContainerUI::ensureVisible(const Rect& rect) {
+    const Rect view = viewRect();
+    auto bring = [](CScrollBarUI* bar, int start, int end, int viewStart, int viewEnd) {
+        if (!bar || !bar->isVisible()) return;
+        int delta = 0;
+        if (start < viewStart) delta = start - viewStart;
+        else if (end > viewEnd) delta = std::min(end - viewEnd, start - viewStart);
+        if (delta != 0) bar->setScrollPos(bar->scrollPos() + delta);
+    };
+    bring(m_vbar.get(), rect.top, rect.bottom, view.top, view.bottom);
+    bring(m_hbar.get(), rect.left, rect.right, view.left, view.right);
+}
+
 void CContainerUI::scrollBarMoved(CScrollBarUI*) {
     if (!m_rect.empty()) setPos(m_rect);
     invalidate();

@@ -63,6 +63,8 @@ public:
     void pageDown() { scrollBy(pageStep()); }
     void homeUp() { scrollBy(-0x3FFFFFFF); }
     void endDown() { scrollBy(0x3FFFFFFF); }
+    // Scrolls the least that brings rect (window coordinates, e.g. a child's) into the view.
+    void ensureVisible(const Rect& rect);
     // A bar of this container was moved by the user.
     virtual void scrollBarMoved(CScrollBarUI* bar);
 

@@ -1,5 +1,6 @@
 // The manager's input logic without the native window: hit testing, hot and pressed
 // controls, focus and tab order, shortcuts, control timers and filter lists.
+#include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/core/TextResolver.h"
@@ -73,6 +74,10 @@ bool CManagerUI::setNextTabControl(bool forward) {
         next = forward ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
     }
     setFocus(stops[next]);
+    // Tabbing to a control scrolled out of sight brings it into view, innermost container first.
+    for (CControlUI* child = m_focus; child && child->parent(); child = child->parent()) {
+        if (auto* container = dynamic_cast<CContainerUI*>(child->parent())) container->ensureVisible(child->pos());
+    }
     return true;
 }
 

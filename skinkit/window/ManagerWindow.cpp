@@ -2,6 +2,7 @@
 
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CEditUI.h"
+#include "skinkit/controls/CRichEditUI.h"
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
@@ -350,6 +351,11 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             ::GetCursorPos(&at);
             ::ScreenToClient(m_hwnd, &at);
             CControlUI* under = m_manager.findControl(at.x, at.y);
+            if (auto* text = dynamic_cast<CRichEditUI*>(under); text && text->isEnabled()) {
+                ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
+                result = TRUE;
+                return true;
+            }
             if (under && under->isEnabled() && under->wantsHandCursor(at.x, at.y)) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
                 result = TRUE;

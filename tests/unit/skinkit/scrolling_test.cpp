@@ -227,6 +227,19 @@ TEST(Scrolling, KeysOfAFocusedChildScrollItsContainer) {
     EXPECT_EQ(f.list()->scrollPos().cy, 0);
 }
 
+TEST(Scrolling, TabbingToAControlOutOfSightScrollsItIntoView) {
+    Fixture f;
+    f.find<CControlUI>(L"b0")->setFocus();
+    for (int i = 0; i < 5; ++i) f.manager.setNextTabControl(true);
+    EXPECT_TRUE(f.find<CControlUI>(L"b5")->isFocused());
+    EXPECT_EQ(f.list()->scrollPos().cy, 80);  // b5 (150 to 180) just at the bottom
+    EXPECT_EQ(f.find<CControlUI>(L"b5")->pos().bottom, 100);
+    for (int i = 0; i < 5; ++i) f.manager.setNextTabControl(false);
+    EXPECT_EQ(f.list()->scrollPos().cy, 0);  // back to b0 at the top
+    f.manager.setNextTabControl(true);       // b1 is in sight: nothing moves
+    EXPECT_EQ(f.list()->scrollPos().cy, 0);
+}
+
 namespace {
 
 std::wstring licenceText() {

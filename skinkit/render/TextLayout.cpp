@@ -1,21 +1,13 @@
 #include "skinkit/render/TextLayout.h"
 
 #include "skinkit/render/IRender.h"
+#include "skinkit/render/TextWrap.h"
 
 #include <algorithm>
 
 namespace SkinKit {
 
 namespace {
-
-// Where a line may break besides spaces: scripts written without spaces between words.
-bool breaksAnywhere(wchar_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals to unified ideographs, kana
-           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
-           (c >= 0x0E00 && c <= 0x0E7F);    // Thai
-}
 
 // The end of the piece that starts at start.
 size_t pieceEnd(const std::wstring& text, size_t start) {

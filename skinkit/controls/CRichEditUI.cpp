@@ -263,10 +263,6 @@ void CRichEditUI::doEvent(ControlEvent& event) {
                 }
             }
             break;
-        case EventType::MouseEnter:
-        case EventType::MouseLeave:
-        case EventType::SetCursor:
-            return;
         default:
             break;
     }
@@ -283,7 +279,8 @@ void CRichEditUI::paintText(IRender& render) {
     uint32_t color = m_textColor != 0 ? m_textColor : (m_manager ? m_manager->settings().defaultFontColor : 0xFF000000);
     if (!m_enabled && m_manager) color = m_manager->settings().disabledFontColor;
     const uint32_t selected = m_manager ? m_manager->settings().selectedColor : 0xFFBAE4FF;
-    const uint32_t highlight = (selected & 0x00FFFFFF) | (isFocused() ? 0x80000000u : 0x50000000u);
+    // Translucent, so that light text on a dark view stays readable over it.
+    const uint32_t highlight = (selected & 0x00FFFFFF) | (isFocused() ? 0x60000000u : 0x38000000u);
     const size_t selFrom = selectionStart(), selTo = selectionEnd();
 
     render.pushClip(text);

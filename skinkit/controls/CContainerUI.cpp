@@ -402,6 +402,14 @@ void CContainerUI::doEvent(ControlEvent& event) {
             case 0x23:  // end
                 endDown();
                 return;
+            case 0x25:  // left
+            case 0x27:  // right
+                if (m_hbar && m_hbar->isVisible()) {
+                    const int line = scrollLine(false);
+                    m_hbar->setScrollPos(m_hbar->scrollPos() + (event.key == 0x25 ? -line : line));
+                    return;
+                }
+                break;
             default:
                 break;
         }

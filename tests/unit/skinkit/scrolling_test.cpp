@@ -355,3 +355,87 @@ TEST(Scrolling, TextViewSelectsWithTheMouseAndCopiesWithItsLineBreaks) {
     EXPECT_EQ(edit->selectionEnd(), edit->shownText().size());
     EXPECT_EQ(edit->selectionStart(), 0u);
 }
+
+TEST(Scrolling, HorizontalAndBothBarsShareTheCornerAndScrollTheirOwnAxis) {
+    Host host;
+    CManagerUI manager;
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(
+        LR"(<Window size="300,300">
+  <Default name="VScrollBar" value="width=&quot;10&quot;" />
+  <Default name="HScrollBar" value="height=&quot;6&quot; linesize=&quot;20&quot;" />
+  <VerticalLayout name="root">
+    <HorizontalLayout name="row" height="50" hscrollbar="true">
+      <Button name="r0" width="80" /><Button name="r1" width="80" /><Button name="r2" width="80" />
+    </HorizontalLayout>
+    <Container name="both" width="100" height="100" vscrollbar="true" hscrollbar="true">
+      <Control name="big" width="300" height="300" />
+    </Container>
+    <Container name="across" width="100" height="100" vscrollbar="true" hscrollbar="true">
+      <Control name="wide" width="300" height="97" />
+    </Container>
+  </VerticalLayout>
+</Window>)",
+        L"", nullptr, &manager);
+    ASSERT_NE(root, nullptr);
+    manager.attachRoot(root);
+    manager.setHost(&host);
+    manager.layout(200, 300);
+    auto* row = dynamic_cast<CContainerUI*>(manager.findControl(L"row"));
+    auto* both = dynamic_cast<CContainerUI*>(manager.findControl(L"both"));
+    auto* across = dynamic_cast<CContainerUI*>(manager.findControl(L"across"));
+
+    // a row wider than the window: a bar along its bottom, the children above it
+    ASSERT_TRUE(row->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(row->verticalScrollBar());
+    EXPECT_EQ(row->horizontalScrollBar()->pos(), (Rect{0, 44, 200, 50}));
+    EXPECT_EQ(row->scrollRange(), (Size{40, 0}));
+    EXPECT_EQ(manager.findControl(L"r0")->pos(), (Rect{0, 0, 80, 44}));
+    manager.mouseWheel(100, 20, -120, 1, 0);  // only the row's axis can move: one line of 20
+    EXPECT_EQ(row->scrollPos(), (Size{20, 0}));
+    EXPECT_EQ(manager.findControl(L"r0")->pos().left, -20);
+    manager.findControl(L"r1")->setFocus();
+    manager.keyDown(0x25, 0);  // left, from a focused child
+    EXPECT_EQ(row->scrollPos(), (Size{0, 0}));
+    manager.keyDown(0x27, 0);  // right
+    manager.keyDown(0x27, 0);
+    EXPECT_EQ(row->scrollPos(), (Size{40, 0}));
+
+    // both ways: each bar leaves the other the corner
+    EXPECT_EQ(both->verticalScrollBar()->pos(), (Rect{90, 50, 100, 144}));
+    EXPECT_EQ(both->horizontalScrollBar()->pos(), (Rect{0, 144, 90, 150}));
+    EXPECT_EQ(both->scrollRange(), (Size{210, 206}));
+    both->setScrollPos(Size{15, 25});
+    EXPECT_EQ(manager.findControl(L"big")->pos(), (Rect{-15, 25, 285, 325}));
+
+    // fits in height until the horizontal bar takes its room: then both show
+    EXPECT_TRUE(across->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(across->verticalScrollBar()->isVisible());
+    EXPECT_EQ(across->scrollRange(), (Size{210, 3}));
+}
+
+TEST(Scrolling, TextViewOnOneLineScrollsSideways) {
+    Host host;
+    CManagerUI manager;
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(
+        LR"(<Window size="100,40">
+  <Font id="0" name="DejaVu Sans" size="12" default="true" />
+  <RichEdit name="line" multiline="false" hscrollbar="true" hscrollbarstyle="height=&quot;6&quot;" />
+</Window>)",
+        L"", nullptr, &manager);
+    ASSERT_NE(root, nullptr);
+    manager.attachRoot(root);
+    manager.setHost(&host);
+    manager.layout(100, 40);
+    auto* edit = dynamic_cast<CRichEditUI*>(root);
+    edit->setText(L"a line far too long to be shown in a hundred pixels\nsecond");
+    ASSERT_EQ(edit->lines().size(), 2u);  // not wrapped
+    ASSERT_TRUE(edit->horizontalScrollBar()->isVisible());
+    const int range = edit->horizontalScrollBar()->range();
+    EXPECT_GT(range, 100);
+    const size_t before = edit->offsetAt(50, 5);
+    edit->setScrollPos(Size{range, 0});
+    EXPECT_GT(edit->offsetAt(50, 5), before + 10);  // the same point now shows later text
+    EXPECT_EQ(edit->offsetAt(99, 5), edit->lines()[0].end);
+}

@@ -43,6 +43,17 @@ struct Log : INotifyUI {
     std::vector<std::wstring> take() { return std::exchange(lines, {}); }
 };
 
+// Builds markup into manager, attached to host and laid out over width by height; the root or null.
+CControlUI* buildInto(CManagerUI& manager, Host& host, const wchar_t* markup, int width, int height) {
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(markup, L"", nullptr, &manager);
+    if (!root) return nullptr;
+    manager.attachRoot(root);
+    manager.setHost(&host);
+    manager.layout(width, height);
+    return root;
+}
+
 // A list of ten 30-high buttons in a 100-high scrolling layout, a short list that fits, a
 // scroll bar of its own, and a text view.
 const wchar_t* kMarkup =
@@ -69,12 +80,7 @@ struct Fixture {
     Log log;
     CManagerUI manager;
     Fixture() {
-        CLayoutBuilder builder;
-        CControlUI* root = builder.create(kMarkup, L"", nullptr, &manager);
-        EXPECT_NE(root, nullptr);
-        manager.attachRoot(root);
-        manager.setHost(&host);
-        manager.layout(200, 400);
+        EXPECT_NE(buildInto(manager, host, kMarkup, 200, 400), nullptr);
         manager.addNotifier(&log);
     }
     template <typename T>
@@ -359,8 +365,7 @@ TEST(Scrolling, TextViewSelectsWithTheMouseAndCopiesWithItsLineBreaks) {
 TEST(Scrolling, HorizontalAndBothBarsShareTheCornerAndScrollTheirOwnAxis) {
     Host host;
     CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(
+    CControlUI* root = buildInto(manager, host,
         LR"(<Window size="300,300">
   <Default name="VScrollBar" value="width=&quot;10&quot;" />
   <Default name="HScrollBar" value="height=&quot;6&quot; linesize=&quot;20&quot;" />
@@ -376,11 +381,8 @@ TEST(Scrolling, HorizontalAndBothBarsShareTheCornerAndScrollTheirOwnAxis) {
     </Container>
   </VerticalLayout>
 </Window>)",
-        L"", nullptr, &manager);
+        200, 300);
     ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    manager.setHost(&host);
-    manager.layout(200, 300);
     auto* row = dynamic_cast<CContainerUI*>(manager.findControl(L"row"));
     auto* both = dynamic_cast<CContainerUI*>(manager.findControl(L"both"));
     auto* across = dynamic_cast<CContainerUI*>(manager.findControl(L"across"));
@@ -417,17 +419,13 @@ TEST(Scrolling, HorizontalAndBothBarsShareTheCornerAndScrollTheirOwnAxis) {
 TEST(Scrolling, TextViewOnOneLineScrollsSideways) {
     Host host;
     CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(
+    CControlUI* root = buildInto(manager, host,
         LR"(<Window size="100,40">
   <Font id="0" name="DejaVu Sans" size="12" default="true" />
   <RichEdit name="line" multiline="false" hscrollbar="true" hscrollbarstyle="height=&quot;6&quot;" />
 </Window>)",
-        L"", nullptr, &manager);
+        100, 40);
     ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    manager.setHost(&host);
-    manager.layout(100, 40);
     auto* edit = dynamic_cast<CRichEditUI*>(root);
     edit->setText(L"a line far too long to be shown in a hundred pixels\nsecond");
     ASSERT_EQ(edit->lines().size(), 2u);  // not wrapped

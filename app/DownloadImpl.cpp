@@ -32,6 +32,7 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     const std::wstring locale = model->locale().empty() ? L"en_US" : model->locale();
     SkinKit::setSkinFolder(utility::ufile::moduleFolder() + L"skin");
     SkinKit::setTextResolver(&findText);
+    SkinKit::setRightToLeftReading(SkinKit::isRightToLeftLanguage(locale));
     SkinKit::setLanguageTableLoader([locale](const std::wstring& fileName) {
         loadLanguageTable(fileName, locale, [](const std::wstring& name, std::string& bytes) {
             std::vector<uint8_t> data = SkinKit::readSkinFile(name);

@@ -1,6 +1,7 @@
 #include "skinkit/controls/CLabelUI.h"
 
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/core/TextResolver.h"
 #include "skinkit/render/IRender.h"
 
 #include <utility>
@@ -58,13 +59,21 @@ uint32_t CLabelUI::currentTextColor() const {
 void CLabelUI::drawTextIn(IRender& render, const Rect& area, const std::wstring& text, uint32_t color) {
     if (text.empty() || area.empty()) return;
     const FontInfo* font = m_manager ? m_manager->fontOrDefault(m_font) : nullptr;
+    unsigned style = m_textStyle | kTextNoPrefix;
+    if (rightToLeftReading()) {
+        // Paragraphs (wrapped text) of a right-to-left language start at the right. The layout
+        // itself is not mirrored, so one-line texts keep their side: a label stays next to the
+        // check box or icon at its left.
+        style |= kTextRtlReading;
+        if ((style & kTextWordBreak) && !(style & (kTextCenter | kTextRight))) style |= kTextRight;
+    }
     if (m_showHtml) {
         LinkStyle links(m_manager ? m_manager->settings().linkFontColor : 0xFF0000FF);
         links.hoverColor = m_manager ? m_manager->settings().linkHoverFontColor : 0;
         links.hotLink = m_hotLink;
-        m_links = render.formattedText(area, text, color, font, m_textStyle | kTextNoPrefix, links);
+        m_links = render.formattedText(area, text, color, font, style, links);
     } else {
-        render.text(area, text, color, font, m_textStyle | kTextNoPrefix);
+        render.text(area, text, color, font, style);
     }
 }
 

@@ -22,4 +22,19 @@ std::wstring resolveText(const std::wstring& text) {
     return *found;
 }
 
+namespace {
+bool g_rightToLeft = false;
+}  // namespace
+
+void setRightToLeftReading(bool rightToLeft) { g_rightToLeft = rightToLeft; }
+bool rightToLeftReading() { return g_rightToLeft; }
+
+bool isRightToLeftLanguage(const std::wstring& localeCode) {
+    const std::wstring language = localeCode.substr(0, localeCode.find(L'_'));
+    for (const wchar_t* rtl : {L"ar", L"fa", L"he", L"iw", L"ur", L"ps", L"ug", L"yi"}) {
+        if (language == rtl) return true;
+    }
+    return false;
+}
+
 }  // namespace SkinKit

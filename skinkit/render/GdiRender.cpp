@@ -5,7 +5,11 @@
 #include "skinkit/render/FormattedText.h"
 #include "utility/handle/UniqueHandle.h"
 
+#include <usp10.h>
+
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace SkinKit {
 
@@ -263,13 +267,109 @@ void GdiRender::drawCoverage(const Rect& rect, uint32_t color,
     }
 }
 
+namespace {
+
+bool coversRightToLeft(HDC dc, HGDIOBJ font, const std::wstring& text) {
+    std::wstring letters;
+    for (wchar_t c : text) {
+        if (isRightToLeftChar(c)) letters.push_back(c);
+    }
+    if (letters.empty()) return true;
+    utility::ScopedSelectObject selected(dc, font);
+    std::vector<WORD> glyphs(letters.size());
+    if (GetGlyphIndicesW(dc, letters.c_str(), static_cast<int>(letters.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return true;
+    }
+    return std::none_of(glyphs.begin(), glyphs.end(), [](WORD g) { return g == 0xFFFF; });
+}
+
+// Right-to-left text in a font without its letters (the skin's CJK face) is neither shaped nor
+// ordered by the system's text drawing: such text takes a face that has them, at the same size
+// and style.
+HGDIOBJ fontForText(HDC dc, HGDIOBJ font, const std::wstring& text) {
+    if (!hasRightToLeftText(text) || coversRightToLeft(dc, font, text)) return font;
+    LOGFONTW description{};
+    if (!GetObjectW(font, sizeof description, &description)) return font;
+    static std::map<std::tuple<LONG, LONG, LONG, BYTE, BYTE>, utility::UniqueGdiObject> made;
+    auto key = std::make_tuple(description.lfHeight, description.lfWidth, description.lfWeight, description.lfItalic,
+                               description.lfUnderline);
+    auto found = made.find(key);
+    if (found != made.end()) return found->second ? found->second.get() : font;
+    utility::UniqueGdiObject chosen;
+    for (const wchar_t* face : {L"Tahoma", L"Segoe UI", L"Arial", L"Microsoft Sans Serif", L"DejaVu Sans"}) {
+        LOGFONTW candidate = description;
+        wcsncpy(candidate.lfFaceName, face, LF_FACESIZE - 1);
+        candidate.lfFaceName[LF_FACESIZE - 1] = 0;
+        candidate.lfCharSet = DEFAULT_CHARSET;
+        utility::UniqueGdiObject tried(CreateFontIndirectW(&candidate));
+        if (tried && coversRightToLeft(dc, tried.get(), text)) {
+            chosen = std::move(tried);
+            break;
+        }
+    }
+    HGDIOBJ result = chosen ? chosen.get() : font;
+    made.emplace(key, std::move(chosen));
+    return result;
+}
+
+// The width of text as drawn: shaped, which for joined scripts is narrower than the sum of
+// the letters' own widths that GetTextExtentPoint32W gives.
+int shapedWidth(HDC dc, const std::wstring& text) {
+    if (hasRightToLeftText(text)) {
+        SCRIPT_STRING_ANALYSIS analysis = nullptr;
+        const int length = static_cast<int>(text.size());
+        if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
+                                          0, nullptr, nullptr, nullptr, nullptr, nullptr, &analysis))) {
+            const SIZE* size = ScriptString_pSize(analysis);
+            const int width = size ? size->cx : -1;
+            ScriptStringFree(&analysis);
+            if (width >= 0) return width;
+        }
+    }
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+// Draws one placed piece at the left of area: right-to-left pieces shaped and ordered by the
+// same analysis that measured them, so that they fill exactly their place; the others as they are.
+void drawPiece(HDC dc, const RECT& area, const std::wstring& text, bool rightToLeft) {
+    if (rightToLeft) {
+        SCRIPT_STATE state{};
+        state.uBidiLevel = 1;
+        SCRIPT_STRING_ANALYSIS analysis = nullptr;
+        const int length = static_cast<int>(text.size());
+        if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1,
+                                          SSA_GLYPHS | SSA_FALLBACK | SSA_RTL, 0, nullptr, &state, nullptr, nullptr,
+                                          nullptr, &analysis))) {
+            ScriptStringOut(analysis, area.left, area.top, 0, nullptr, 0, 0, FALSE);
+            ScriptStringFree(&analysis);
+            return;
+        }
+        ExtTextOutW(dc, area.left, area.top, ETO_RTLREADING, nullptr, text.c_str(), static_cast<UINT>(text.size()),
+                    nullptr);
+        return;
+    }
+    RECT r = area;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
+}
+
+}  // namespace
+
 void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
                      unsigned style) {
     if (text.empty()) return;
     if ((color >> 24) == 0) color |= 0xFF000000;  // a colour written without alpha is opaque
+    HGDIOBJ handle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+    if (hasRightToLeftText(text) && !(style & kTextEndEllipsis)) {
+        // Placed by our own layout, which measures shaped words; the ellipsis is left to the
+        // system's drawing below.
+        drawLayout(rect, text, false, color, handle, style, LinkStyle());
+        return;
+    }
     drawCoverage(rect, color, [&](HDC dc, const RECT& area) {
-        HGDIOBJ handle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
-        utility::ScopedSelectObject selected(dc, handle);
+        utility::ScopedSelectObject selected(dc, fontForText(dc, handle, text));
         RECT box = area;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, style | DT_NOPREFIX);
     });
@@ -283,23 +383,25 @@ public:
     GdiMeasure(HDC dc, HGDIOBJ baseFont) : m_dc(dc), m_base(baseFont) {
         GetObjectW(baseFont, sizeof m_description, &m_description);
     }
-    HGDIOBJ fontFor(const TextRun& run) {
+    // The run's font, or a face with the letters of text when the run's font lacks them.
+    HGDIOBJ fontFor(const TextRun& run, const std::wstring& text) {
         const int key = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.underline || run.link ? 4 : 0);
-        if (key == 0) return m_base;
-        if (!m_fonts[key]) {
-            LOGFONTW description = m_description;
-            if (run.bold) description.lfWeight = FW_BOLD;
-            if (run.italic) description.lfItalic = TRUE;
-            if (run.underline || run.link) description.lfUnderline = TRUE;
-            m_fonts[key].reset(CreateFontIndirectW(&description));
+        HGDIOBJ font = m_base;
+        if (key != 0) {
+            if (!m_fonts[key]) {
+                LOGFONTW description = m_description;
+                if (run.bold) description.lfWeight = FW_BOLD;
+                if (run.italic) description.lfItalic = TRUE;
+                if (run.underline || run.link) description.lfUnderline = TRUE;
+                m_fonts[key].reset(CreateFontIndirectW(&description));
+            }
+            if (m_fonts[key]) font = m_fonts[key].get();
         }
-        return m_fonts[key] ? m_fonts[key].get() : m_base;
+        return fontForText(m_dc, font, text);
     }
     int width(const TextRun& run, const std::wstring& text) override {
-        utility::ScopedSelectObject selected(m_dc, fontFor(run));
-        SIZE extent{};
-        GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        return extent.cx;
+        utility::ScopedSelectObject selected(m_dc, fontFor(run, text));
+        return shapedWidth(m_dc, text);
     }
     int lineHeight() override {
         utility::ScopedSelectObject selected(m_dc, m_base);
@@ -317,15 +419,13 @@ private:
 
 }  // namespace
 
-std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32_t color,
-                                              const FontInfo* font, unsigned style, const LinkStyle& links) {
-    if (text.empty()) return {};
-    if ((color >> 24) == 0) color |= 0xFF000000;
-    HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+std::vector<LinkBox> GdiRender::drawLayout(const Rect& rect, const std::wstring& text, bool formatted, uint32_t color,
+                                           HGDIOBJ baseFont, unsigned style, const LinkStyle& links) {
     utility::UniqueDc measureDc(CreateCompatibleDC(m_target.dc()));
     if (!measureDc) return {};
-    GdiMeasure measure(measureDc.get(), baseHandle);
-    FormattedLayout layout = layoutFormattedText(text, rect, style, measure);
+    GdiMeasure measure(measureDc.get(), baseFont);
+    FormattedLayout layout = formatted ? layoutFormattedText(text, rect, style, measure)
+                                       : layoutPlainText(text, rect, style, measure);
     for (const PlacedPiece& piece : layout.pieces) {
         const TextRun& run = layout.runs[piece.run];
         uint32_t pieceColor = run.hasColor ? (0xFF000000 | run.color) : color;
@@ -333,15 +433,26 @@ std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstri
             pieceColor = run.linkIndex == links.hotLink && links.hoverColor ? links.hoverColor : links.color;
             if ((pieceColor >> 24) == 0) pieceColor |= 0xFF000000;
         }
-        HGDIOBJ pieceFont = measure.fontFor(run);
-        drawCoverage(piece.box, pieceColor, [&](HDC dc, const RECT& area) {
+        HGDIOBJ pieceFont = measure.fontFor(run, piece.text);
+        // Room beside the piece: a glyph may reach past the measured width (an italic overhang,
+        // a joiner the system draws wider than it measures) and must not be cut off.
+        const int slack = piece.box.height();
+        const Rect room{piece.box.left - slack, piece.box.top, piece.box.right + slack, piece.box.bottom};
+        drawCoverage(room, pieceColor, [&](HDC dc, const RECT& area) {
             utility::ScopedSelectObject selected(dc, pieceFont);
-            RECT r = area;
-            DrawTextW(dc, piece.text.c_str(), static_cast<int>(piece.text.size()), &r,
-                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+            RECT at{area.left + slack, area.top, area.right - slack, area.bottom};
+            drawPiece(dc, at, piece.text, piece.rightToLeft);
         });
     }
     return std::move(layout.links);
+}
+
+std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstring& text, uint32_t color,
+                                              const FontInfo* font, unsigned style, const LinkStyle& links) {
+    if (text.empty()) return {};
+    if ((color >> 24) == 0) color |= 0xFF000000;
+    HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+    return drawLayout(rect, text, true, color, baseHandle, style, links);
 }
 
 }  // namespace SkinKit

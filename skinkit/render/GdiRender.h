@@ -59,6 +59,10 @@ private:
     Rect clipped(const Rect& rect) const;
     void applyClip();
     void blendPixel(uint32_t& dest, uint32_t premultiplied);
+    // Lays text out (formatted or plain) with the system's measuring and draws its pieces;
+    // gives where its links went.
+    std::vector<LinkBox> drawLayout(const Rect& rect, const std::wstring& text, bool formatted, uint32_t color,
+                                    HGDIOBJ baseFont, unsigned style, const LinkStyle& links);
     // Draws part of an image (source rectangle) stretched over dest.
     void blit(const ImageEntry& image, const Rect& dest, const Rect& source, uint8_t fade);
     // Text as coverage: drawn white on black in a scratch bitmap, then blended in colour.

@@ -25,6 +25,7 @@ enum TextStyle : unsigned {
     kTextSingleLine = 0x20,
     kTextNoPrefix = 0x800,
     kTextEndEllipsis = 0x8000,
+    kTextRtlReading = 0x20000,  // the paragraph reads right to left
 };
 
 struct ImageDraw {

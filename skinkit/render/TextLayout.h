@@ -26,6 +26,7 @@ struct PlacedPiece {
     std::wstring text;
     size_t run = 0;  // index into FormattedLayout::runs
     Rect box;
+    bool rightToLeft = false;  // drawn right to left (a word of a right-to-left script)
 };
 
 // Where a link is drawn; a link broken over lines has one box per line.
@@ -40,8 +41,16 @@ struct FormattedLayout {
     std::vector<LinkBox> links;
 };
 
-// style: the TextStyle flags (alignment, vertical alignment, word break).
+// style: the TextStyle flags (alignment, vertical alignment, word break, right-to-left
+// reading). Words of right-to-left scripts are ordered from the right, and within a paragraph
+// that reads right to left the words of left-to-right scripts and numbers keep their order.
 FormattedLayout layoutFormattedText(const std::wstring& text, const Rect& rect, unsigned style, TextMeasure& measure);
+// The same for text without tags: one run, with its line feeds as line breaks.
+FormattedLayout layoutPlainText(const std::wstring& text, const Rect& rect, unsigned style, TextMeasure& measure);
+
+// Characters of scripts written right to left (Hebrew, Arabic and their presentation forms).
+bool isRightToLeftChar(wchar_t c);
+bool hasRightToLeftText(const std::wstring& text);
 
 // The link whose box holds (x, y), or -1.
 int linkAt(const std::vector<LinkBox>& links, int x, int y);

@@ -185,6 +185,7 @@ int wmain(int argc, wchar_t** argv) {
             return !data.empty();
         });
         SkinKit::setTextResolver([](const std::wstring& key) { return findText(key).value_or(key); });
+        SkinKit::setRightToLeftReading(SkinKit::isRightToLeftLanguage(options[L"--lang"]));
     }
     if (options.count(L"--combo")) {
         if (auto* combo = dynamic_cast<SkinKit::CComboUI*>(window.manager().findControl(options[L"--combo"]))) {

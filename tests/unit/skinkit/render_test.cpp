@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <usp10.h>
 
 using namespace SkinKit;
 
@@ -132,6 +136,95 @@ TEST_F(RenderTest, FormattedTextWithoutSpacesWrapsInsideItsControl) {
     }
     EXPECT_GT(inside, 20);
     EXPECT_GT(bottom - top, 30);  // three lines at least: 13 characters of about 14 pixels in 80
+}
+
+// Ink of a coverage picture (one byte a pixel) cut to its bounding box.
+struct InkMask {
+    int width = 0, height = 0;
+    std::vector<uint8_t> on;
+    bool at(int x, int y) const { return x < width && y < height && on[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+InkMask cutToInk(const std::function<uint8_t(int, int)>& level, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (level(x, y) > 96) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+    InkMask mask;
+    if (right < 0) return mask;
+    mask.width = right - left;
+    mask.height = bottom - top;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) mask.on.push_back(level(x, y) > 96);
+    return mask;
+}
+
+// The share of pixels two masks agree on, over the larger box.
+double agreement(const InkMask& a, const InkMask& b) {
+    const int w = std::max(a.width, b.width), h = std::max(a.height, b.height);
+    int same = 0, ink = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!a.at(x, y) && !b.at(x, y)) continue;
+            ++ink;
+            if (a.at(x, y) == b.at(x, y)) ++same;
+        }
+    return ink ? double(same) / ink : 0;
+}
+
+// Text drawn white on black in a scratch bitmap by draw, as ink.
+InkMask referenceInk(const wchar_t* face, int height, const std::function<void(HDC)>& draw) {
+    RenderTarget scratch;
+    EXPECT_TRUE(scratch.resize(300, 60));
+    HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, face);
+    HGDIOBJ old = SelectObject(scratch.dc(), font);
+    SetBkMode(scratch.dc(), TRANSPARENT);
+    SetTextColor(scratch.dc(), RGB(255, 255, 255));
+    draw(scratch.dc());
+    GdiFlush();
+    SelectObject(scratch.dc(), old);
+    DeleteObject(font);
+    return cutToInk([&](int x, int y) { return uint8_t(scratch.pixels()[y * 300 + x] & 0xFF); }, 300, 60);
+}
+
+TEST_F(RenderTest, ArabicInAFontWithoutItIsShapedAndReadFromTheRight) {
+    // "موافق" (OK): five letters that join. The skin's face (a CJK one) has no Arabic letters.
+    const std::wstring word = L"\u0645\u0648\u0627\u0641\u0642";
+    render(LR"(<Window size="300,120"><Font id="0" name="WenQuanYi Micro Hei" size="20" default="true"/>
+        <VerticalLayout>
+          <Label name="plain" height="60" textcolor="#FFFFFFFF" text="موافق"/>
+          <Label name="formatted" height="60" textcolor="#FFFFFFFF" showhtml="true"
+                 text="&lt;b&gt;&lt;/b&gt;موافق"/>
+        </VerticalLayout></Window>)");
+    auto inkOf = [this](int top) {
+        return cutToInk([&](int x, int y) { return uint8_t(at(x, top + y) >> 24); }, 300, 60);
+    };
+    // What shaping gives: the letters joined, in reading order, from a face that has them (the
+    // one of the test prefix).
+    InkMask shaped = referenceInk(L"DejaVu Sans", 20, [&](HDC dc) {
+        SCRIPT_STRING_ANALYSIS analysis = nullptr;
+        ASSERT_TRUE(SUCCEEDED(ScriptStringAnalyse(dc, word.c_str(), int(word.size()), 32, -1, SSA_GLYPHS | SSA_FALLBACK,
+                                                  0, nullptr, nullptr, nullptr, nullptr, nullptr, &analysis)));
+        ScriptStringOut(analysis, 10, 10, 0, nullptr, 0, 0, FALSE);
+        ScriptStringFree(&analysis);
+    });
+    // What the fault looked like: the letters' own forms, left to right.
+    InkMask unshaped = referenceInk(L"DejaVu Sans", 20, [&](HDC dc) {
+        std::vector<WORD> glyphs(word.size());
+        GetGlyphIndicesW(dc, word.c_str(), int(word.size()), glyphs.data(), 0);
+        ExtTextOutW(dc, 10, 10, ETO_GLYPH_INDEX, nullptr, reinterpret_cast<LPCWSTR>(glyphs.data()), UINT(glyphs.size()),
+                    nullptr);
+    });
+    ASSERT_GT(shaped.width, 10);
+    ASSERT_LT(agreement(shaped, unshaped), 0.8) << shaped.width << " " << unshaped.width << " " << inkOf(0).width;  // the comparison can tell the two apart
+    for (int top : {0, 60}) {
+        InkMask drawn = inkOf(top);
+        EXPECT_NEAR(drawn.width, shaped.width, 2) << top;
+        EXPECT_GT(agreement(drawn, shaped), 0.9) << top;
+    }
 }
 
 TEST_F(RenderTest, BordersAndGradients) {

@@ -3,11 +3,14 @@
 #include "skinkit/builder/CLayoutBuilder.h"
 #include "skinkit/controls/CLabelUI.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/core/TextResolver.h"
 #include "skinkit/render/TextLayout.h"
 
 #include "RecordingRender.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -66,6 +69,58 @@ TEST(TextLayout, PiecesWrapAlignAndLinksGetOneBoxPerLine) {
     EXPECT_EQ(linkAt(two.links, 5, 25), 2);
     EXPECT_EQ(linkAt(two.links, 40, 5), -1);
     EXPECT_EQ(linkAt(two.links, 5, 40), -1);
+}
+
+// The pieces of a one-line layout from left to right, trimmed, with "<" marking those drawn
+// right to left.
+std::wstring visual(const std::wstring& text, unsigned style) {
+    Measure measure;
+    FormattedLayout layout = layoutFormattedText(text, Rect{0, 0, 1000, 20}, style, measure);
+    std::vector<const PlacedPiece*> pieces;
+    for (const PlacedPiece& piece : layout.pieces) pieces.push_back(&piece);
+    std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->box.left < b->box.left; });
+    std::wstring out;
+    for (const PlacedPiece* piece : pieces) {
+        std::wstring word = piece->text.substr(0, piece->text.find_last_not_of(L' ') + 1);
+        out += (out.empty() ? L"" : L"|") + word + (piece->rightToLeft ? L"<" : L"");
+    }
+    return out;
+}
+
+TEST(TextLayout, RightToLeftWordsAreOrderedFromTheRightAndLeftToRightGroupsKeepTheirOrder) {
+    struct Case {
+        const wchar_t* text;
+        unsigned style;
+        const wchar_t* expected;
+    } cases[] = {
+        // Arabic words inside English: the Arabic pair reads from the right
+        {L"one دو سه four", 0, L"one|سه<|دو<|four"},
+        // the same in a right-to-left paragraph: the first word at the right
+        {L"one دو سه four", kTextRtlReading, L"four|سه<|دو<|one"},
+        // a name and a number inside Arabic keep their own order
+        {L"ا Korvel 123 ب", kTextRtlReading, L"ب<|Korvel|123|ا<"},
+        // a piece without letters between Arabic words goes with them
+        {L"ا - ب", 0, L"ب<|-<|ا<"},
+        // formatting does not change the order (the space between two tags is a piece of its own)
+        {L"ا <b>ب</b> <a>ج</a>", kTextRtlReading, L"ج<|<|ب<|ا<"},
+        // left-to-right text alone is untouched in either paragraph
+        {L"Install <b>now</b>", kTextRtlReading, L"Install|now"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(visual(c.text, c.style), c.expected) << c.expected;
+
+    // Right-aligned and wrapped, a right-to-left paragraph fills each line from the right; a
+    // link over two Arabic words makes one box. Pieces: 30, 30, 20 | 10 (a space), 30.
+    Measure measure;
+    FormattedLayout layout = layoutFormattedText(L"اب <a>جد هو</a> زحط",
+                                                 Rect{0, 0, 80, 40}, kTextRtlReading | kTextRight | kTextWordBreak,
+                                                 measure);
+    ASSERT_EQ(layout.pieces.size(), 5u);
+    EXPECT_EQ(layout.pieces[0].box, (Rect{50, 0, 80, 20}));  // first word at the right edge
+    EXPECT_EQ(layout.pieces[1].box, (Rect{20, 0, 50, 20}));
+    EXPECT_EQ(layout.pieces[2].box, (Rect{0, 0, 20, 20}));
+    EXPECT_EQ(layout.pieces[4].box, (Rect{40, 20, 70, 40}));  // the second line again from the right
+    ASSERT_EQ(layout.links.size(), 1u);
+    EXPECT_EQ(layout.links[0].rect, (Rect{0, 0, 50, 20}));
 }
 
 struct Log : INotifyUI {
@@ -146,6 +201,46 @@ TEST(TextLinks, ClickOnALinkSendsItsIndexAndHoverPaintsIt) {
     press(60, 60);
     EXPECT_TRUE(log.take().empty());
     EXPECT_FALSE(text->wantsHandCursor(60, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextDirection, RightToLeftLanguagesReadFromTheRightAndMoveOnlyWrappedLeftTextToTheRight) {
+    EXPECT_TRUE(isRightToLeftLanguage(L"ar_IL"));
+    EXPECT_TRUE(isRightToLeftLanguage(L"fa_IR"));
+    EXPECT_FALSE(isRightToLeftLanguage(L"en_US"));
+    EXPECT_FALSE(isRightToLeftLanguage(L"fr_FR"));  // "fa" must be the whole language part
+    EXPECT_FALSE(isRightToLeftLanguage(L""));
+
+    CManagerUI manager;
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(
+        LR"(<Window size="100,200"><VerticalLayout>
+          <Label height="20" text="one line"/>
+          <Label height="20" text="wrapped" multiline="true"/>
+          <Label height="20" text="centred" multiline="true" align="center"/>
+          <Label height="20" text="right" align="right"/>
+          <Label height="20" text="html" multiline="true" showhtml="true"/>
+        </VerticalLayout></Window>)",
+        L"", nullptr, &manager);
+    ASSERT_NE(root, nullptr);
+    manager.attachRoot(root);
+    manager.layout(100, 200);
+    auto styles = [&] {
+        RecordingRender render;
+        root->paint(render, Rect{0, 0, 100, 200});
+        std::vector<unsigned> out;
+        for (const auto& text : render.texts) out.push_back(text.style & (kTextRtlReading | kTextCenter | kTextRight));
+        return out;
+    };
+    EXPECT_EQ(styles(), (std::vector<unsigned>{0, 0, kTextCenter, kTextRight, 0}));
+    setRightToLeftReading(true);
+    EXPECT_EQ(styles(), (std::vector<unsigned>{kTextRtlReading, kTextRtlReading | kTextRight,
+                                               kTextRtlReading | kTextCenter, kTextRtlReading | kTextRight,
+                                               kTextRtlReading | kTextRight}));
+    setRightToLeftReading(false);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "skinkit/controls/CTabLayoutUI.h"
 #include "skinkit/core/CManagerUI.h"
 
+#include "NotifyLog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,18 +12,7 @@
 
 using namespace SkinKit;
 
-namespace {
-
-struct Log : INotifyUI {
-    std::vector<std::wstring> lines;
-    void notify(NotifyMsg& msg) override {
-        lines.push_back(msg.type + L":" + msg.sender->name() + L":" + std::to_wstring(msg.wParam) + L"," +
-                        std::to_wstring(msg.lParam));
-    }
-    std::vector<std::wstring> take() { return std::exchange(lines, {}); }
-};
-
-}  // namespace
+using Log = NotifyLog;
 
 TEST(TabLayout, SelectItemSendsTabSelectOnChangeOnlyAndTheFocusLeavesTheHiddenPage) {
     CManagerUI manager;

@@ -8,6 +8,8 @@
 
 #include "RecordingRender.h"
 
+#include "NotifyLog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,14 +125,7 @@ TEST(TextLayout, RightToLeftWordsAreOrderedFromTheRightAndLeftToRightGroupsKeepT
     EXPECT_EQ(layout.links[0].rect, (Rect{0, 0, 50, 20}));
 }
 
-struct Log : INotifyUI {
-    std::vector<std::wstring> lines;
-    void notify(NotifyMsg& msg) override {
-        lines.push_back(msg.type + L":" + msg.sender->name() + L":" + std::to_wstring(msg.wParam) + L"," +
-                        std::to_wstring(msg.lParam));
-    }
-    std::vector<std::wstring> take() { return std::exchange(lines, {}); }
-};
+using Log = NotifyLog;
 
 struct NoHost : ManagerHost {
     std::vector<Rect> invalidated;

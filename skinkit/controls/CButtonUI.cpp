@@ -7,19 +7,10 @@ namespace SkinKit {
 CButtonUI::CButtonUI() { m_textStyle = kTextSingleLine | kTextVCenter | kTextCenter; }
 
 void CButtonUI::setAttribute(std::wstring_view name, std::wstring_view value) {
-    if (name == L"normalimage") setImage(m_normalImage, value);
-    else if (name == L"hotimage") setImage(m_hotImage, value);
-    else if (name == L"pushedimage") setImage(m_pushedImage, value);
-    else if (name == L"focusedimage") setImage(m_focusedImage, value);
-    else if (name == L"disabledimage") setImage(m_disabledImage, value);
-    else if (name == L"foreimage") setImage(m_foreImage, value);
+    if (m_images.set(name, value)) return;
+    if (name == L"foreimage") setImage(m_foreImage, value);
     else if (name == L"hotforeimage") setImage(m_hotForeImage, value);
     else if (name == L"standardimage") setImage(m_standardImage, value);
-    else if (name == L"normalEnlargeImage") setEnlargedImage(m_normalImage, value);
-    else if (name == L"hotEnlargeImage") setEnlargedImage(m_hotImage, value);
-    else if (name == L"pushedEnlargeImage") setEnlargedImage(m_pushedImage, value);
-    else if (name == L"focusedEnlargeImage") setEnlargedImage(m_focusedImage, value);
-    else if (name == L"disabledEnlargeImage") setEnlargedImage(m_disabledImage, value);
     else if (name == L"foreEnlargeImage") setEnlargedImage(m_foreImage, value);
     else if (name == L"hotforeEnlargeImage") setEnlargedImage(m_hotForeImage, value);
     else if (name == L"standardEnlargeImage") setEnlargedImage(m_standardImage, value);
@@ -52,13 +43,8 @@ void CButtonUI::paintBkColor(IRender& render) {
 }
 
 void CButtonUI::paintStatusImage(IRender& render, const Rect& paintRect) {
-    // The first state image that exists and loads wins; the normal one is the fall-back.
-    bool drawn = false;
-    if (!m_enabled) drawn = drawImage(render, paintRect, m_disabledImage);
-    else if (m_state & kPushed) drawn = drawImage(render, paintRect, m_pushedImage);
-    else if (m_state & kHot) drawn = drawImage(render, paintRect, m_hotImage);
-    else if (m_state & kFocused) drawn = drawImage(render, paintRect, m_focusedImage);
-    if (!drawn) drawImage(render, paintRect, m_normalImage);
+    drawStateImage(render, paintRect, m_images,
+                   m_images.forState(m_enabled, m_state & kPushed, m_state & kHot, m_state & kFocused));
     if (!m_standardImage.empty()) drawImage(render, paintRect, m_standardImage);
     if ((m_state & kHot) && !m_hotForeImage.empty()) {
         drawImage(render, paintRect, m_hotForeImage);

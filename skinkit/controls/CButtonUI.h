@@ -31,7 +31,7 @@ protected:
     uint32_t currentTextColor() const override;
 
     unsigned m_state = 0;
-    ImageDrawSpec m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
+    StateImages m_images;
     ImageDrawSpec m_foreImage, m_hotForeImage, m_standardImage, m_redImage;
     int m_fadeDelta = 0;
     uint32_t m_hotBkColor = 0, m_pushedBkColor = 0, m_disabledBkColor = 0;

@@ -27,16 +27,7 @@ void CComboUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     else if (name == L"textcolor") m_textColor = parseColor(value);
     else if (name == L"hotbkcolor") m_hotBkColor = parseColor(value);
     else if (name == L"pushedbkcolor") m_pushedBkColor = parseColor(value);
-    else if (name == L"normalimage") setImage(m_normalImage, value);
-    else if (name == L"hotimage") setImage(m_hotImage, value);
-    else if (name == L"pushedimage") setImage(m_pushedImage, value);
-    else if (name == L"focusedimage") setImage(m_focusedImage, value);
-    else if (name == L"disabledimage") setImage(m_disabledImage, value);
-    else if (name == L"normalEnlargeImage") setEnlargedImage(m_normalImage, value);
-    else if (name == L"hotEnlargeImage") setEnlargedImage(m_hotImage, value);
-    else if (name == L"pushedEnlargeImage") setEnlargedImage(m_pushedImage, value);
-    else if (name == L"focusedEnlargeImage") setEnlargedImage(m_focusedImage, value);
-    else if (name == L"disabledEnlargeImage") setEnlargedImage(m_disabledImage, value);
+    else if (m_images.set(name, value)) return;
     else if (name == L"dropbox") m_dropBoxAttributes.assign(value);
     else if (name == L"dropboxsize") m_dropBoxSize = parseSize(value);
     else if (name == L"itemheight") s.height = parseCoordinate(value);
@@ -285,13 +276,8 @@ void CComboUI::paintBkColor(IRender& render) {
 }
 
 void CComboUI::paintStatusImage(IRender& render, const Rect& paintRect) {
-    // The first state image that exists and loads wins; the normal one is the fall-back.
-    bool drawn = false;
-    if (!m_enabled) drawn = drawImage(render, paintRect, m_disabledImage);
-    else if (m_state & kPushed) drawn = drawImage(render, paintRect, m_pushedImage);
-    else if (m_state & kHot) drawn = drawImage(render, paintRect, m_hotImage);
-    else if (m_state & kFocused) drawn = drawImage(render, paintRect, m_focusedImage);
-    if (!drawn) drawImage(render, paintRect, m_normalImage);
+    drawStateImage(render, paintRect, m_images,
+                   m_images.forState(m_enabled, m_state & kPushed, m_state & kHot, m_state & kFocused));
 }
 
 void CComboUI::paintText(IRender& render) {

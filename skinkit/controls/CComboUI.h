@@ -119,7 +119,7 @@ private:
     Rect m_textPadding;
     bool m_showText = true;
     uint32_t m_showTextColor = 0, m_textColor = 0, m_hotBkColor = 0, m_pushedBkColor = 0;
-    ImageDrawSpec m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
+    StateImages m_images;
     std::wstring m_dropBoxAttributes;
     Size m_dropBoxSize;
     ComboItemStyle m_itemStyle;

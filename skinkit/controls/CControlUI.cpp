@@ -38,6 +38,10 @@ const std::wstring* CControlUI::keptAttribute(std::wstring_view name) const {
     return it == m_kept.end() ? nullptr : &it->second;
 }
 
+void CControlUI::drawStateImage(IRender& render, const Rect& paintRect, StateImages& images, ImageDrawSpec* chosen) {
+    if (chosen == nullptr || !drawImage(render, paintRect, *chosen)) drawImage(render, paintRect, images.normal);
+}
+
 void CControlUI::setEnlargedImage(ImageDrawSpec& spec, std::wstring_view value) {
     if (enlargedImages()) spec.setEnlarged(value);
 }

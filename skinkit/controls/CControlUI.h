@@ -4,6 +4,7 @@
 // background image, border, text). Window behaviour (events, focus, input) is added by the
 // window layer on top of this class.
 #include "skinkit/attr/AttributeValues.h"
+#include "skinkit/controls/StateImages.h"
 #include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/notify/ControlEvent.h"
 
@@ -150,6 +151,9 @@ protected:
 
     // Draws one image description over the control; false when its image cannot be found.
     bool drawImage(IRender& render, const Rect& paintRect, ImageDrawSpec& spec, int stripIndex = -1);
+    // Draws the state's image (StateImages::forState), or the normal one when there is none
+    // for the state or it cannot be drawn.
+    void drawStateImage(IRender& render, const Rect& paintRect, StateImages& images, ImageDrawSpec* chosen);
     // Sets an image attribute that has an enlarged twin: the normal one always, the twin
     // only while enlarged images are on.
     static void setImage(ImageDrawSpec& spec, std::wstring_view value) { spec.set(value); }

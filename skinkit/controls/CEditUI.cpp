@@ -13,15 +13,8 @@ void CEditUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     else if (name == L"password") m_password = parseBool(value);
     else if (name == L"autoselall") m_autoSelectAll = parseBool(value);
     else if (name == L"maxchar") m_maxChars = parseInt(value);
-    else if (name == L"normalimage") setImage(m_normalImage, value);
-    else if (name == L"hotimage") setImage(m_hotImage, value);
-    else if (name == L"focusedimage") setImage(m_focusedImage, value);
-    else if (name == L"disabledimage") setImage(m_disabledImage, value);
+    else if (m_images.set(name, value)) return;
     else if (name == L"standardimage") setImage(m_standardImage, value);
-    else if (name == L"normalEnlargeImage") setEnlargedImage(m_normalImage, value);
-    else if (name == L"hotEnlargeImage") setEnlargedImage(m_hotImage, value);
-    else if (name == L"focusedEnlargeImage") setEnlargedImage(m_focusedImage, value);
-    else if (name == L"disabledEnlargeImage") setEnlargedImage(m_disabledImage, value);
     else if (name == L"standardEnlargeImage") setEnlargedImage(m_standardImage, value);
     else if (name == L"nativebkcolor") m_nativeBkColor = parseColor(value);
     else if (name == L"caretcolor") m_caretColor = parseColor(value);
@@ -30,11 +23,9 @@ void CEditUI::setAttribute(std::wstring_view name, std::wstring_view value) {
 }
 
 void CEditUI::paintStatusImage(IRender& render, const Rect& paintRect) {
-    bool drawn = false;
-    if (!m_enabled) drawn = drawImage(render, paintRect, m_disabledImage);
-    else if (m_state & CButtonUI::kFocused) drawn = drawImage(render, paintRect, m_focusedImage);
-    else if (m_state & CButtonUI::kHot) drawn = drawImage(render, paintRect, m_hotImage);
-    if (!drawn) drawImage(render, paintRect, m_normalImage);
+    const bool focused = m_state & CButtonUI::kFocused;
+    drawStateImage(render, paintRect, m_images,
+                   m_images.forState(m_enabled, false, !focused && (m_state & CButtonUI::kHot), focused));
     if (!m_standardImage.empty()) drawImage(render, paintRect, m_standardImage);
 }
 

@@ -34,7 +34,8 @@ protected:
     bool m_autoSelectAll = false;
     int m_maxChars = 255;
     unsigned m_state = 0;  // CButtonUI::State values
-    ImageDrawSpec m_normalImage, m_hotImage, m_focusedImage, m_disabledImage, m_standardImage;
+    StateImages m_images;  // an edit is never pushed: focused goes before hot
+    ImageDrawSpec m_standardImage;
     uint32_t m_nativeBkColor = 0;
     uint32_t m_caretColor = 0;
     uint32_t m_hotBorderColor = 0;

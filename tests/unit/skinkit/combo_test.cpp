@@ -1,6 +1,6 @@
 // The combo and its drop-down list over a real built tree, without native windows: the host
 // opens the list in a manager of its own as the window layer does.
-#include "skinkit/builder/CLayoutBuilder.h"
+#include "BuildInto.h"
 #include "skinkit/controls/CComboDropListUI.h"
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/VirtualKeys.h"
@@ -108,12 +108,7 @@ struct Fixture {
     CManagerUI manager;
     CComboUI* combo = nullptr;
     explicit Fixture(const wchar_t* markup = kMarkup) {
-        CLayoutBuilder builder;
-        CControlUI* root = builder.create(markup, L"", nullptr, &manager);
-        EXPECT_NE(root, nullptr);
-        manager.attachRoot(root);
-        manager.layout(300, 200);
-        manager.setHost(&host);
+        EXPECT_NE(buildInto(manager, host, markup, 300, 200), nullptr);
         manager.addNotifier(&log);
         combo = dynamic_cast<CComboUI*>(manager.findControl(L"lang"));
         EXPECT_NE(combo, nullptr);

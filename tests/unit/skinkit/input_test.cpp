@@ -1,5 +1,5 @@
 // The manager's input logic over a real built tree, without a native window.
-#include "skinkit/builder/CLayoutBuilder.h"
+#include "BuildInto.h"
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/core/CManagerUI.h"
@@ -64,12 +64,7 @@ struct Fixture {
     Log log;
     CManagerUI manager;
     explicit Fixture(const wchar_t* markup = kMarkup) {
-        CLayoutBuilder builder;
-        CControlUI* root = builder.create(markup, L"", nullptr, &manager);
-        EXPECT_NE(root, nullptr);
-        manager.attachRoot(root);
-        manager.layout(300, 200);
-        manager.setHost(&host);
+        EXPECT_NE(buildInto(manager, host, markup, 300, 200), nullptr);
         manager.addNotifier(&log);
     }
     void click(int x, int y) {

@@ -1,6 +1,6 @@
 // Scroll bars, scrolling containers, the wheel and the text view, over a real built tree
 // without a native window.
-#include "skinkit/builder/CLayoutBuilder.h"
+#include "BuildInto.h"
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CRichEditUI.h"
 #include "skinkit/controls/CScrollBarUI.h"
@@ -42,17 +42,6 @@ struct Log : INotifyUI {
     }
     std::vector<std::wstring> take() { return std::exchange(lines, {}); }
 };
-
-// Builds markup into manager, attached to host and laid out over width by height; the root or null.
-CControlUI* buildInto(CManagerUI& manager, Host& host, const wchar_t* markup, int width, int height) {
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(markup, L"", nullptr, &manager);
-    if (!root) return nullptr;
-    manager.attachRoot(root);
-    manager.setHost(&host);
-    manager.layout(width, height);
-    return root;
-}
 
 // A list of ten 30-high buttons in a 100-high scrolling layout, a short list that fits, a
 // scroll bar of its own, and a text view.

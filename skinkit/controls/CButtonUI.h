@@ -15,8 +15,8 @@ public:
     unsigned state() const { return m_state; }
     void setState(unsigned state) { m_state = state; }
     bool showsHandCursor() const { return m_showCursor; }
-    bool wantsHandCursor(int x, int y) const override {
-        return (m_showCursor && m_enabled) || CLabelUI::wantsHandCursor(x, y);
+    Cursor cursorAt(int x, int y) const override {
+        return m_showCursor && m_enabled ? Cursor::Hand : CLabelUI::cursorAt(x, y);
     }
 
     // Hot on hover, pushed while the left button is held over it; "click" on release inside,

@@ -130,8 +130,9 @@ public:
     bool isFocused() const;
     void setFocus();
     virtual void setEnabled(bool enabled);
-    // The hand cursor over (x, y) of this control instead of the arrow.
-    virtual bool wantsHandCursor(int x, int y) const { return false; }
+    // The pointer's shape over (x, y) of this control.
+    enum class Cursor { Arrow, Hand, Text };
+    virtual Cursor cursorAt(int x, int y) const { return Cursor::Arrow; }
     // Asks the window to repaint the control.
     void invalidate();
     bool contains(int x, int y) const {

@@ -25,7 +25,9 @@ public:
     const std::vector<LinkBox>& links() const { return m_links; }
     // The target written in link index's tag, or the link's text when the tag has none.
     std::wstring linkContent(int index) const;
-    bool wantsHandCursor(int x, int y) const override { return m_enabled && linkAt(x, y) >= 0; }
+    Cursor cursorAt(int x, int y) const override {
+        return m_enabled && linkAt(x, y) >= 0 ? Cursor::Hand : Cursor::Arrow;
+    }
     void doEvent(ControlEvent& event) override;
 
 protected:

@@ -23,6 +23,7 @@ public:
     // New text (CR LF, LF or CR between paragraphs) shows from its top, unselected.
     void setText(std::wstring_view text) override;
     bool isFocusable() const override { return true; }
+    Cursor cursorAt(int, int) const override { return m_enabled ? Cursor::Text : Cursor::Arrow; }
     void setPos(const Rect& rect) override;
     void doEvent(ControlEvent& event) override;
 

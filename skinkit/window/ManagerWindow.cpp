@@ -2,12 +2,12 @@
 
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CEditUI.h"
-#include "skinkit/controls/CRichEditUI.h"
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/render/LayeredWindow.h"
 #include "skinkit/render/OffscreenRender.h"
 #include "skinkit/window/ComboDropBox.h"
 #include "utility/handle/UniqueHandle.h"
+#include "utility/log/Log.h"
 
 #include <windowsx.h>
 #include <imm.h>
@@ -108,10 +108,14 @@ bool ManagerWindow::setClipboardText(const std::wstring& text) {
     if (!bytes) return false;
     std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(bytes));
     ::GlobalUnlock(memory.get());
-    if (!::OpenClipboard(m_hwnd)) return false;
+    if (!::OpenClipboard(m_hwnd)) {
+        writeLog("ManagerWindow::setClipboardText", __LINE__, L"clipboard not opened! error = %lu", ::GetLastError());
+        return false;
+    }
     ::EmptyClipboard();
     const bool taken = ::SetClipboardData(CF_UNICODETEXT, memory.get()) != nullptr;
     if (taken) memory.release();  // the clipboard owns it now
+    else writeLog("ManagerWindow::setClipboardText", __LINE__, L"clipboard refused the text! error = %lu", ::GetLastError());
     ::CloseClipboard();
     return taken;
 }
@@ -210,7 +214,10 @@ void ManagerWindow::showTooltip() {
         m_tooltip.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
                                           ::GetModuleHandleW(nullptr), nullptr));
-        if (!m_tooltip) return;
+        if (!m_tooltip) {
+            writeLog("ManagerWindow::showTooltip", __LINE__, L"tool tip window not created! error = %lu", ::GetLastError());
+            return;
+        }
         ::SendMessageW(m_tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         // Long texts wrap at this width instead of making one line across the screen.
         ::SendMessageW(m_tooltip.get(), TTM_SETMAXTIPWIDTH, 0, 360);
@@ -351,17 +358,12 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             ::GetCursorPos(&at);
             ::ScreenToClient(m_hwnd, &at);
             CControlUI* under = m_manager.findControl(at.x, at.y);
-            if (auto* text = dynamic_cast<CRichEditUI*>(under); text && text->isEnabled()) {
-                ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
-                result = TRUE;
-                return true;
-            }
-            if (under && under->isEnabled() && under->wantsHandCursor(at.x, at.y)) {
-                ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-                result = TRUE;
-                return true;
-            }
-            return false;
+            const CControlUI::Cursor cursor =
+                under && under->isEnabled() ? under->cursorAt(at.x, at.y) : CControlUI::Cursor::Arrow;
+            if (cursor == CControlUI::Cursor::Arrow) return false;
+            ::SetCursor(::LoadCursorW(nullptr, cursor == CControlUI::Cursor::Hand ? IDC_HAND : IDC_IBEAM));
+            result = TRUE;
+            return true;
         }
         case WM_MOUSEWHEEL: {
             // The point is on the screen, unlike the other mouse messages.

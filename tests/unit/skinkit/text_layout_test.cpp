@@ -162,8 +162,8 @@ TEST(TextLinks, ClickOnALinkSendsItsIndexAndHoverPaintsIt) {
     // Hover: the link under the pointer is hot, has the hand and is drawn in the hover colour.
     manager.mouseMove(60, 10, 0);
     EXPECT_EQ(text->hotLink(), 0);
-    EXPECT_TRUE(manager.hotControl()->wantsHandCursor(60, 10));
-    EXPECT_FALSE(manager.hotControl()->wantsHandCursor(20, 10));
+    EXPECT_EQ(manager.hotControl()->cursorAt(60, 10), CControlUI::Cursor::Hand);
+    EXPECT_EQ(manager.hotControl()->cursorAt(20, 10), CControlUI::Cursor::Arrow);
     EXPECT_FALSE(host.invalidated.empty());
     render.linkStyles.clear();
     root->paint(render, Rect{0, 0, 300, 60});
@@ -195,7 +195,7 @@ TEST(TextLinks, ClickOnALinkSendsItsIndexAndHoverPaintsIt) {
     text->setEnabled(false);  // a disabled text neither clicks nor shows the hand
     press(60, 60);
     EXPECT_TRUE(log.take().empty());
-    EXPECT_FALSE(text->wantsHandCursor(60, 10));
+    EXPECT_EQ(text->cursorAt(60, 10), CControlUI::Cursor::Arrow);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
     unsigned state() const { return m_state; }
     void setState(unsigned state) { m_state = state; }
     bool showsHandCursor() const { return m_showCursor; }
+    const StateImages& stateImages() const { return m_images; }
     Cursor cursorAt(int x, int y) const override {
         return m_showCursor && m_enabled ? Cursor::Hand : CLabelUI::cursorAt(x, y);
     }

@@ -104,6 +104,7 @@ bool CComboUI::selectItem(int index, bool notify) {
     if (index == old) return true;
     m_current = index;
     invalidate();
+    accessibleChanged(AccessibleChange::Value);
     // Clearing the choice is the program's own doing: there is no item to report.
     if (notify && index >= 0 && m_manager) m_manager->sendNotify(this, L"itemselect", index, old);
     return true;
@@ -132,6 +133,7 @@ bool CComboUI::openDropDown() {
     if (!host || !host->openDropDown(this)) return false;
     m_dropOpen = true;
     setState(m_state | kPushed);
+    accessibleChanged(AccessibleChange::State);
     m_manager->sendNotify(this, L"dropdown");
     return true;
 }
@@ -146,6 +148,7 @@ void CComboUI::dropDownClosed() {
     if (!m_dropOpen) return;
     m_dropOpen = false;
     setState(m_state & ~kPushed);
+    accessibleChanged(AccessibleChange::State);
 }
 
 Rect CComboUI::dropBoxPlacement(const Rect& combo, Size box, const Rect& work) {

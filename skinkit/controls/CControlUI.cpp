@@ -10,7 +10,14 @@
 
 namespace SkinKit {
 
-CControlUI::CControlUI() = default;
+namespace {
+unsigned long nextAccessibleSerial() {
+    static unsigned long last = 0;
+    return ++last;
+}
+}  // namespace
+
+CControlUI::CControlUI() : m_accessibleSerial(nextAccessibleSerial()) {}
 CControlUI::~CControlUI() {
     if (m_manager) m_manager->controlGone(this);
 }
@@ -22,6 +29,22 @@ void CControlUI::setManager(CManagerUI* manager, CControlUI* parent) {
 }
 
 std::wstring CControlUI::displayText() const { return resolveText(m_text); }
+
+void CControlUI::setText(std::wstring_view text) {
+    if (m_text == text) return;
+    m_text.assign(text);
+    accessibleChanged(AccessibleChange::Text);
+}
+
+void CControlUI::setVisible(bool visible) {
+    if (m_visible == visible) return;
+    m_visible = visible;
+    accessibleChanged(visible ? AccessibleChange::Shown : AccessibleChange::Hidden);
+}
+
+void CControlUI::accessibleChanged(AccessibleChange change) {
+    if (m_manager) m_manager->accessibleChanged(this, change);
+}
 
 void CControlUI::setPos(const Rect& rect) {
     m_rect = rect;

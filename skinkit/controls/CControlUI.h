@@ -3,6 +3,7 @@
 // the parent's layout gives it, and what every control draws (background colour or gradient,
 // background image, border, text). Window behaviour (events, focus, input) is added by the
 // window layer on top of this class.
+#include "skinkit/accessibility/AccessibleChange.h"
 #include "skinkit/attr/AttributeValues.h"
 #include "skinkit/controls/StateImages.h"
 #include "skinkit/image/ImageDrawSpec.h"
@@ -45,7 +46,7 @@ public:
     const std::wstring& name() const { return m_name; }
     void setName(std::wstring_view name) { m_name.assign(name); }
     const std::wstring& text() const { return m_text; }
-    virtual void setText(std::wstring_view text) { m_text.assign(text); }
+    virtual void setText(std::wstring_view text);
     // The text as drawn: a language key resolved through the current language.
     std::wstring displayText() const;
     const std::wstring& tooltip() const { return m_tooltip; }
@@ -70,7 +71,7 @@ public:
     const FloatFractions& floatFractions() const { return m_floatFractions; }
 
     bool isVisible() const { return m_visible; }
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible);
     bool isEnabled() const { return m_enabled; }
     bool isMouseEnabled() const { return m_mouse; }
     bool isKeyboardEnabled() const { return m_keyboard; }
@@ -106,6 +107,9 @@ public:
     using NotifyDelegate = std::function<void(NotifyMsg&)>;
     void addNotifyDelegate(NotifyDelegate delegate) { m_notifyDelegates.push_back(std::move(delegate)); }
     const std::vector<NotifyDelegate>& notifyDelegates() const { return m_notifyDelegates; }
+
+    // A number of its own for assistive technology, never reused in the process.
+    unsigned long accessibleSerial() const { return m_accessibleSerial; }
 
     // Finds this control or a descendant by name (depth first).
     virtual CControlUI* findByName(std::wstring_view name);
@@ -159,6 +163,8 @@ protected:
     // only while enlarged images are on.
     static void setImage(ImageDrawSpec& spec, std::wstring_view value) { spec.set(value); }
     static void setEnlargedImage(ImageDrawSpec& spec, std::wstring_view value);
+    // Tells assistive technology (through the manager's window) that this control changed.
+    void accessibleChanged(AccessibleChange change);
     // Keeps name's value when name is one of names; false otherwise.
     bool keepIfKnown(std::initializer_list<const wchar_t*> names, std::wstring_view name, std::wstring_view value);
 
@@ -206,6 +212,7 @@ protected:
     std::map<std::wstring, std::wstring, std::less<>> m_kept;
     std::unique_ptr<CControlUI> m_cover;
     std::vector<NotifyDelegate> m_notifyDelegates;
+    unsigned long m_accessibleSerial;
 };
 
 }  // namespace SkinKit

@@ -13,7 +13,11 @@ public:
     int minValue() const { return m_min; }
     int maxValue() const { return m_max; }
     int value() const { return m_value; }
-    void setValue(int value) { m_value = value; }
+    void setValue(int value) {
+        if (value == m_value) return;
+        m_value = value;
+        accessibleChanged(AccessibleChange::Value);
+    }
     bool isHorizontal() const { return m_horizontal; }
     // The filled part of the control for the current value.
     Rect filledRect() const;

@@ -80,6 +80,7 @@ void CControlUI::setEnabled(bool enabled) {
     m_enabled = enabled;
     if (!enabled && m_manager) m_manager->controlDisabled(this);
     invalidate();
+    accessibleChanged(AccessibleChange::State);
 }
 
 void CControlUI::invalidate() {
@@ -210,6 +211,7 @@ void COptionUI::setSelected(bool selected, bool notify) {
         }
     }
     invalidate();
+    accessibleChanged(AccessibleChange::State);
     if (notify && m_manager && (m_group.empty() || selected)) m_manager->sendNotify(this, L"selectchanged");
 }
 

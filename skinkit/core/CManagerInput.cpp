@@ -1,5 +1,6 @@
 // The manager's input logic without the native window: hit testing, hot and pressed
 // controls, focus and tab order, shortcuts, control timers and filter lists.
+#include "skinkit/accessibility/FocusMark.h"
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
@@ -49,15 +50,24 @@ void CManagerUI::setFocus(CControlUI* control) {
     if (m_host && !m_settings.noActivate) m_host->takeKeyboardFocus();
     if (control == m_focus) return;
     if (CControlUI* old = m_focus) {
+        if (m_focusMarkShown) invalidate(focusMarkRect(*old));
         m_focus = nullptr;
         sendEvent(old, EventType::KillFocus, 0, 0, 0);
         sendNotify(old, L"killfocus");
     }
     if (control && control->manager() == this && control->isShown() && control->isEnabled()) {
         m_focus = control;
+        if (m_focusMarkShown) invalidate(focusMarkRect(*control));
+        accessibleChanged(control, AccessibleChange::Focus);
         sendEvent(control, EventType::SetFocus, 0, 0, 0);
         sendNotify(control, L"setfocus");
     }
+}
+
+void CManagerUI::showFocusMark(bool shown) {
+    if (m_focusMarkShown == shown) return;
+    m_focusMarkShown = shown;
+    if (m_focus) invalidate(focusMarkRect(*m_focus));
 }
 
 bool CManagerUI::setNextTabControl(bool forward) {
@@ -65,6 +75,7 @@ bool CManagerUI::setNextTabControl(bool forward) {
     std::vector<CControlUI*> stops;
     m_root->collectTabStops(stops);
     if (stops.empty()) return false;
+    showFocusMark(true);
     auto it = std::find(stops.begin(), stops.end(), m_focus);
     size_t next;
     if (it == stops.end()) {
@@ -110,6 +121,7 @@ void CManagerUI::mouseLeave() {
 void CManagerUI::buttonDown(int x, int y, unsigned keyState, bool doubleClick) {
     m_notify.setLastMouse(NotifyPoint{x, y});
     CControlUI* control = findControl(x, y);
+    showFocusMark(false);
     if (!control || control->manager() != this) return;
     if (!control->isEnabled()) return;
     m_pressed = control;
@@ -176,6 +188,7 @@ bool CManagerUI::activateShortcut(wchar_t key) {
     if (!m_root) return false;
     CControlUI* control = m_root->findByShortcut(key);
     if (!control) return false;
+    showFocusMark(true);
     control->setFocus();
     control->activate();
     return true;

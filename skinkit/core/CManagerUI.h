@@ -127,6 +127,13 @@ public:
     // Alt+key: focuses and activates the control with that shortcut; false when none has it.
     bool activateShortcut(wchar_t key);
     void invalidate(const Rect& rect);
+    // The keyboard focus mark shows after the keyboard moved the focus, until a mouse press.
+    bool focusMarkShown() const { return m_focusMarkShown; }
+    void showFocusMark(bool shown);
+    // Tells the window's assistive technology that control changed.
+    void accessibleChanged(CControlUI* control, AccessibleChange change) {
+        if (m_host) m_host->accessibleChanged(control, change);
+    }
     // What the tool tip shows for the control under the pointer: its "tooltip", a language key
     // resolved; empty when it has none (disabled controls are never under the pointer).
     std::wstring tooltipText() const;
@@ -165,6 +172,7 @@ private:
     CControlUI* m_pressed = nullptr;
     std::vector<ControlTimer> m_timers;
     unsigned m_lastNativeTimerId = 0;
+    bool m_focusMarkShown = false;
     std::vector<IMessageFilterUI*> m_preFilters;
     std::vector<ITranslateAccelerator*> m_accelerators;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the manager's input logic needs from its native window. The Win32 window layer
 // implements it; tests may implement it over nothing.
+#include "skinkit/accessibility/AccessibleChange.h"
 #include "skinkit/attr/AttributeValues.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 namespace SkinKit {
 
 class CComboUI;
+class CControlUI;
 class CEditUI;
 
 class ManagerHost {
@@ -30,6 +32,8 @@ public:
     virtual void closeDropDown(CComboUI* combo) {}
     // Puts text on the system clipboard; false when it could not.
     virtual bool setClipboardText(const std::wstring& text) { return false; }
+    // A control changed in a way assistive technology hears about.
+    virtual void accessibleChanged(CControlUI* control, AccessibleChange change) {}
 };
 
 // Pre-translation hooks of a window (key filters) and accelerator tables.

@@ -1,5 +1,6 @@
 #include "skinkit/render/OffscreenRender.h"
 
+#include "skinkit/accessibility/FocusMark.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
 
@@ -28,6 +29,7 @@ bool renderManager(CManagerUI& manager, RenderTarget& target, int width, int hei
         background.drawLayered(render, settings.layeredImage, area);
     }
     if (CControlUI* root = manager.root()) root->paint(render, area);
+    paintFocusMark(manager, render, area);
     return true;
 }
 

@@ -39,6 +39,7 @@ ManagerWindow::~ManagerWindow() { detach(); }
 
 void ManagerWindow::attach(HWND hwnd) {
     m_hwnd = hwnd;
+    m_accessibility.attach(hwnd);
     m_manager.setHost(this);
     m_manager.notifications().setPoster([this] {
         return m_hwnd && ::PostMessageW(m_hwnd, kAsyncNotifyMessage, 0, 0) != FALSE;
@@ -50,6 +51,7 @@ void ManagerWindow::detach() {
     if (m_dropBox) m_dropBox->destroyNow();
     m_tooltip.reset();
     m_tooltipShown = false;
+    m_accessibility.detach();
     auto& list = managers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (m_hwnd) {
@@ -299,6 +301,8 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
                 return true;
             }
             return m_manager.timerFired(static_cast<unsigned>(wParam));
+        case WM_GETOBJECT:
+            return m_accessibility.getObject(wParam, lParam, result);
         case kAsyncNotifyMessage:
             m_manager.notifications().deliverQueued();
             return true;

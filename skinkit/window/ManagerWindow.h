@@ -3,6 +3,7 @@
 // UpdateLayeredWindow for layered windows), mouse, keys and timers turned into the manager's
 // input calls, the asynchronous notification message, and the pre-translation that the
 // message loop runs for every message.
+#include "skinkit/accessibility/WindowAccessibility.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/GdiRender.h"
 #include "utility/handle/UniqueHandle.h"
@@ -56,6 +57,11 @@ public:
     // The open drop-down box has gone; a new one may open.
     void dropBoxGone(ComboDropBox* box);
     bool setClipboardText(const std::wstring& text) override;
+    void accessibleChanged(CControlUI* control, AccessibleChange change) override {
+        m_accessibility.changed(control, change);
+    }
+    // The window as assistive technology reads and drives it.
+    WindowAccessibility& accessibility() { return m_accessibility; }
 
 private:
     void paint();
@@ -70,6 +76,7 @@ private:
 
     CManagerUI& m_manager;
     HWND m_hwnd = nullptr;
+    WindowAccessibility m_accessibility{m_manager};
     RenderTarget m_target;
     bool m_layered = false;
     bool m_layeredDirty = true;

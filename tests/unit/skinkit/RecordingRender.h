@@ -25,7 +25,15 @@ struct RecordingRender : SkinKit::IRender {
         fills.push_back(rect);
         fillColors.push_back(first);
     }
-    void border(const SkinKit::Rect&, int, uint32_t, SkinKit::Size, int) override {}
+    struct Border {
+        SkinKit::Rect rect;
+        int size;
+        uint32_t color;
+    };
+    std::vector<Border> borders;
+    void border(const SkinKit::Rect& rect, int size, uint32_t color, SkinKit::Size, int) override {
+        borders.push_back({rect, size, color});
+    }
     void image(const SkinKit::ImageDraw& draw) override { images.push_back(draw); }
     void text(const SkinKit::Rect& rect, const std::wstring& text, uint32_t color, const SkinKit::FontInfo*,
               unsigned style) override {

@@ -84,5 +84,6 @@ void showExitBox(HWND owner, int percent) {
     box->m_percent = percent;
     box->centerWindow();
     box->showWindow(true, true);
+    box->announceDialog();
     msg::holdOwner(owner);
 }

@@ -65,6 +65,8 @@ public:
     CControlUI* createControl(std::wstring_view tag) override { return nullptr; }
 
     CManagerUI& manager() { return m_pm; }
+    // For boxes over another window: reads as a dialog, and readers hear it opened.
+    void announceDialog() { m_pmWindow.accessibility().announceDialog(); }
     // A control of the layout by name and type; logs when the layout lacks it.
     template <typename T>
     T* find(const wchar_t* name) {

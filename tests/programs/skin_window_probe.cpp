@@ -14,11 +14,16 @@
 // it writes "bar OWNER v|h RANGE" for every visible scroll bar; each "scroll" adds "scrolled
 // OWNER POSITION FIRSTLINE" (the first visible line of a text view, else -1); closing adds
 // "clipboard TEXT" (the clipboard's text, line breaks as \n).
+// --box-delay MS opens the box that much later. --page TAB:INDEX selects a page of a tab layout; --progress BAR:LABEL then moves that
+// progress bar by 10 every 500 ms up to its end and shows "NN%" in the label, as a download
+// would. The window's controls are readable by assistive technology (accessible-tree).
 // Exit code: the close result.
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/controls/CLabelUI.h"
+#include "skinkit/controls/CProgressUI.h"
+#include "skinkit/controls/CTabLayoutUI.h"
 #include "skinkit/controls/CRichEditUI.h"
 #include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/resource/SkinFiles.h"
@@ -31,7 +36,9 @@
 #include "utility/text/Utf.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -164,11 +171,41 @@ private:
 
 }  // namespace
 
+// The box of --box, at start or --box-delay ms later.
+std::wstring g_box;
+HWND g_owner = nullptr;
+void openBox() {
+    const std::wstring text = textOf("MsgBox_exit");
+    if (g_box == L"notice") {
+        msg::showNoticeBox2(g_owner, msg::confirmButton({}), {textOf("No"), {}, false}, textOf("MSGBox_noice"), text);
+    } else if (g_box == L"noicon") {
+        msg::showMessageBox(L"", textOf("MSGBox_noice"), text, g_owner, msg::confirmButton({}));
+    } else if (g_box == L"leave") {
+        showExitBox(g_owner, 40);
+    }
+}
+void CALLBACK openBoxLater(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    openBox();
+}
+
+// The download the probe plays for --progress.
+SkinKit::CProgressUI* g_bar = nullptr;
+SkinKit::CControlUI* g_barLabel = nullptr;
+void CALLBACK stepProgress(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_bar || g_bar->value() >= g_bar->maxValue()) return;
+    g_bar->setValue(std::min(g_bar->value() + 10, g_bar->maxValue()));
+    g_bar->invalidate();
+    if (g_barLabel) g_barLabel->setText(std::to_wstring(g_bar->value()) + L"%");
+}
+
 int wmain(int argc, wchar_t** argv) {
     std::map<std::wstring, std::wstring> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     if (!options.count(L"--skin") || !options.count(L"--layout")) return 2;
     if (options.count(L"--log")) g_log = _wfopen(options[L"--log"].c_str(), L"w, ccs=UTF-8");
+    // Readers in other processes reach the window's accessible objects through COM.
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SkinKit::setInstance(::GetModuleHandleW(nullptr));
     SkinKit::setSkinFolder(options[L"--skin"]);
 
@@ -212,14 +249,28 @@ int wmain(int argc, wchar_t** argv) {
             if (auto* control = window.manager().findControl(options[L"--textedit"])) control->setText(utility::fromUtf8(bytes));
         }
     }
-    const std::wstring box = options.count(L"--box") ? options[L"--box"] : L"";
-    const std::wstring text = textOf("MsgBox_exit");
-    if (box == L"notice") {
-        msg::showNoticeBox2(window.hwnd(), msg::confirmButton({}), {textOf("No"), {}, false}, textOf("MSGBox_noice"), text);
-    } else if (box == L"noicon") {
-        msg::showMessageBox(L"", textOf("MSGBox_noice"), text, window.hwnd(), msg::confirmButton({}));
-    } else if (box == L"leave") {
-        showExitBox(window.hwnd(), 40);
+    auto split = [](const std::wstring& value) {
+        const size_t colon = value.find(L':');
+        return std::make_pair(value.substr(0, colon), colon == std::wstring::npos ? L"" : value.substr(colon + 1));
+    };
+    if (options.count(L"--page")) {
+        const auto [tab, index] = split(options[L"--page"]);
+        if (auto* tabs = dynamic_cast<SkinKit::CTabLayoutUI*>(window.manager().findControl(tab))) {
+            tabs->selectItem(std::stoi(index));
+        }
+    }
+    if (options.count(L"--progress")) {
+        const auto [bar, label] = split(options[L"--progress"]);
+        g_bar = dynamic_cast<SkinKit::CProgressUI*>(window.manager().findControl(bar));
+        g_barLabel = window.manager().findControl(label);
+        ::SetTimer(nullptr, 0, 500, stepProgress);
+    }
+    g_box = options.count(L"--box") ? options[L"--box"] : L"";
+    g_owner = window.hwnd();
+    if (options.count(L"--box-delay")) {
+        ::SetTimer(nullptr, 0, static_cast<UINT>(std::stoi(options[L"--box-delay"])), openBoxLater);
+    } else {
+        openBox();
     }
     ::SetTimer(nullptr, 0, 100, watchTips);
     MSG msg;

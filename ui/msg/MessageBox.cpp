@@ -205,6 +205,7 @@ void showBox(const std::wstring& icon, const std::wstring& title, const std::wst
     if (closeAction) box->setCloseAction(*closeAction);
     if (first) box->addButton(*first);
     if (second) box->addButton(*second);
+    static_cast<MessageBoxWindow*>(box)->announceDialog();
 }
 
 }  // namespace

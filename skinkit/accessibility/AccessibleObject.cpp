@@ -105,6 +105,13 @@ HRESULT AccessibleObject::describe(const VARIANT& child, AccessibleInfo& info) c
     return hr;
 }
 
+HRESULT AccessibleObject::describeText(const VARIANT& child, std::wstring AccessibleInfo::*field, BSTR* out) const {
+    if (out) *out = nullptr;
+    AccessibleInfo info;
+    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
+    return textResult(info.*field, out);
+}
+
 void AccessibleObject::toVariant(const AccessibleNode& node, VARIANT* out) const {
     const long id = accessibleId(node);
     if (id == m_id) {
@@ -154,21 +161,15 @@ HRESULT AccessibleObject::get_accChild(VARIANT child, IDispatch** out) {
 }
 
 HRESULT AccessibleObject::get_accName(VARIANT child, BSTR* name) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
-    return textResult(info.name, name);
+    return describeText(child, &AccessibleInfo::name, name);
 }
 
 HRESULT AccessibleObject::get_accValue(VARIANT child, BSTR* value) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
-    return textResult(info.value, value);
+    return describeText(child, &AccessibleInfo::value, value);
 }
 
 HRESULT AccessibleObject::get_accDescription(VARIANT child, BSTR* description) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
-    return textResult(info.description, description);
+    return describeText(child, &AccessibleInfo::description, description);
 }
 
 HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
@@ -190,8 +191,9 @@ HRESULT AccessibleObject::get_accState(VARIANT child, VARIANT* state) {
 }
 
 HRESULT AccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
+    AccessibleWindow window;
+    AccessibleNode node;
+    if (HRESULT hr = resolve(child, window, node); FAILED(hr)) return hr;
     return textResult(L"", help);
 }
 
@@ -202,9 +204,7 @@ HRESULT AccessibleObject::get_accHelpTopic(BSTR* file, VARIANT, long* topic) {
 }
 
 HRESULT AccessibleObject::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
-    return textResult(info.shortcut, shortcut);
+    return describeText(child, &AccessibleInfo::shortcut, shortcut);
 }
 
 HRESULT AccessibleObject::get_accFocus(VARIANT* focus) {
@@ -243,9 +243,7 @@ HRESULT AccessibleObject::get_accSelection(VARIANT* selection) {
 }
 
 HRESULT AccessibleObject::get_accDefaultAction(VARIANT child, BSTR* action) {
-    AccessibleInfo info;
-    if (HRESULT hr = describe(child, info); FAILED(hr)) return hr;
-    return textResult(info.defaultAction, action);
+    return describeText(child, &AccessibleInfo::defaultAction, action);
 }
 
 HRESULT AccessibleObject::accSelect(long flags, VARIANT child) {

@@ -64,6 +64,8 @@ private:
     // of the window by its id. CO_E_OBJNOTCONNECTED once the window or this node is gone.
     HRESULT resolve(const VARIANT& child, AccessibleWindow& window, AccessibleNode& node) const;
     HRESULT describe(const VARIANT& child, AccessibleInfo& info) const;
+    // One text of the node's description as a BSTR (S_FALSE and null when it is empty).
+    HRESULT describeText(const VARIANT& child, std::wstring AccessibleInfo::*field, BSTR* out) const;
     // The node as a VARIANT: CHILDID_SELF for this object's own node, else an object.
     void toVariant(const AccessibleNode& node, VARIANT* out) const;
 

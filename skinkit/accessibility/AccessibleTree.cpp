@@ -1,6 +1,7 @@
 #include "skinkit/accessibility/AccessibleTree.h"
 
 #include "skinkit/controls/CButtonUI.h"
+#include "skinkit/controls/CComboDropListUI.h"
 #include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CEditUI.h"
@@ -184,10 +185,17 @@ unsigned controlState(const AccessibleWindow& window, const CControlUI& control,
             state |= as<CComboUI>(&control)->isDropDownOpen() ? kStateExpanded : kStateCollapsed;
             break;
         case AccessibleRole::ListItem: {
-            const auto* combo = as<CComboUI>(control.parent());
             state |= kStateSelectable;
-            if (combo && combo->indexOf(&control) == combo->currentSelection()) state |= kStateSelected;
-            if (combo && !combo->isDropDownOpen()) state |= kStateInvisible | kStateOffscreen;
+            if (const auto* combo = as<CComboUI>(control.parent())) {
+                if (combo->indexOf(&control) == combo->currentSelection()) state |= kStateSelected;
+                if (!combo->isDropDownOpen()) state |= kStateInvisible | kStateOffscreen;
+            } else if (const auto* list = as<CComboDropListUI>(control.parent())) {
+                // A row of the open box: the highlight is where the keys are.
+                const int index = list->indexOf(&control);
+                if (index == list->selectedIndex()) state |= kStateSelected;
+                if (index == list->hotIndex()) state |= kStateFocused | kStateHotTracked;
+                state |= kStateFocusable;
+            }
             break;
         }
         default:
@@ -279,7 +287,8 @@ std::optional<AccessibleNode> findAccessible(const AccessibleWindow& window, lon
 
 AccessibleRole accessibleRole(const CControlUI& control) {
     if (as<CTabLayoutUI>(control.parent())) return AccessibleRole::PropertyPage;
-    if (as<CComboUI>(control.parent())) return AccessibleRole::ListItem;
+    if (as<CComboUI>(control.parent()) || as<CComboDropListUI>(control.parent())) return AccessibleRole::ListItem;
+    if (as<CComboDropListUI>(&control)) return AccessibleRole::List;
     if (as<CScrollBarUI>(&control)) return AccessibleRole::ScrollBar;
     if (as<CComboUI>(&control)) return AccessibleRole::ComboBox;
     if (as<CTabLayoutUI>(&control)) return AccessibleRole::PageTabList;
@@ -505,6 +514,7 @@ bool doAccessibleDefaultAction(const AccessibleWindow& window, const AccessibleN
             return combo->activate();
         }
         case AccessibleRole::ListItem: {
+            if (auto* list = dynamic_cast<CComboDropListUI*>(control->parent())) return list->choose(list->indexOf(control));
             auto* combo = dynamic_cast<CComboUI*>(control->parent());
             if (!combo || !combo->isItemEnabled(combo->indexOf(control))) return false;
             combo->selectItem(combo->indexOf(control), true);

@@ -25,6 +25,7 @@ enum class AccessibleRole : int {
     Dialog = 0x12,
     Grouping = 0x14,
     Link = 0x1E,
+    List = 0x21,
     ListItem = 0x22,
     PropertyPage = 0x26,
     Graphic = 0x28,
@@ -114,7 +115,8 @@ AccessibleInfo describeAccessible(const AccessibleWindow& window, const Accessib
 
 // The shown children in reading order: exposed controls, with rows and spacers between them
 // left out (their exposed descendants take their place), the selected page of a tab layout,
-// a combo's items, a label's links and visible scroll bars.
+// a combo's items (and the rows of its open drop-down box), a label's links and visible scroll
+// bars.
 std::vector<AccessibleNode> accessibleChildren(const AccessibleWindow& window, const AccessibleNode& node);
 AccessibleNode accessibleParent(const AccessibleWindow& window, const AccessibleNode& node);
 std::optional<AccessibleNode> navigateAccessible(const AccessibleWindow& window, const AccessibleNode& from,

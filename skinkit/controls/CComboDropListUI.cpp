@@ -173,6 +173,8 @@ void CComboDropListUI::setHot(int index, bool reveal) {
     if (index != m_hot) {
         m_hot = index;
         invalidate();
+        // Readers follow the highlight as the keyboard's place in the open box.
+        if (index >= 0 && m_manager) m_manager->accessibleChanged(itemAt(index), AccessibleChange::Focus);
     }
     if (!reveal || index < 0) return;
     const int visible = innerRect().height();

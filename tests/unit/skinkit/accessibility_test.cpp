@@ -7,9 +7,12 @@
 #include "skinkit/accessibility/AccessibleTree.h"
 #include "skinkit/accessibility/FocusMark.h"
 #include "skinkit/controls/CButtonUI.h"
+#include "skinkit/controls/CComboDropListUI.h"
+#include "skinkit/controls/CComboUI.h"
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/controls/CProgressUI.h"
+#include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/controls/CTabLayoutUI.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/core/TextResolver.h"
@@ -301,6 +304,97 @@ TEST(AccessibleTree, ChangesRaiseTheEventOfTheControlsRole) {
     EXPECT_EQ(accessibleEventFor(*f.find(L"minbtn"), C::Focus), kEventFocus);
     EXPECT_EQ(accessibleEventFor(*f.find(L"acceptprotocolopt"), C::State), kEventStateChange);
     EXPECT_EQ(f.info(L"installprogressbar").value, L"60%");
+}
+
+// A combo and a container that scrolls its five 40-pixel buttons in 100 pixels.
+const wchar_t* kListsMarkup =
+    LR"(<Window size="300,200">
+  <VerticalLayout name="root">
+    <Combo name="langcombo" height="30" tooltip="Language">
+      <ListLabelElement text="English" />
+      <ListLabelElement text="Deutsch" />
+      <ListLabelElement text="Nihongo" />
+    </Combo>
+    <VerticalLayout name="scroller" height="100" vscrollbar="true">
+      <Button name="b0" height="40" text="zero" />
+      <Button name="b1" height="40" text="one" />
+      <Button name="b2" height="40" text="two" />
+      <Button name="b3" height="40" text="three" />
+      <Button name="b4" height="40" text="four" />
+    </VerticalLayout>
+    <Control />
+  </VerticalLayout>
+</Window>)";
+
+TEST(AccessibleTree, CombosReadTheirChoiceAndItemsAndScrolledOutChildrenReadOffscreen) {
+    Host host;
+    NotifyLog log;
+    CManagerUI manager;
+    ASSERT_NE(buildInto(manager, host, kListsMarkup, 300, 200), nullptr);
+    manager.addNotifier(&log);
+    AccessibleWindow window{&manager};
+    auto* combo = dynamic_cast<CComboUI*>(manager.findControl(L"langcombo"));
+    combo->selectItem(0, false);
+
+    AccessibleInfo info = describeAccessible(window, AccessibleNode{combo});
+    EXPECT_EQ(info.role, AccessibleRole::ComboBox);
+    EXPECT_EQ(info.name, L"Language");
+    EXPECT_EQ(info.value, L"English");
+    EXPECT_EQ(info.state & (kStateCollapsed | kStateHasPopup | kStateFocusable),
+              kStateCollapsed | kStateHasPopup | kStateFocusable);
+    EXPECT_EQ(info.defaultAction, L"Open");
+    const std::vector<AccessibleNode> items = accessibleChildren(window, AccessibleNode{combo});
+    ASSERT_EQ(items.size(), 3u);
+    const AccessibleInfo first = describeAccessible(window, items[0]);
+    EXPECT_EQ(first.role, AccessibleRole::ListItem);
+    EXPECT_EQ(first.name, L"English");
+    EXPECT_TRUE(first.state & kStateSelected);
+    EXPECT_TRUE(first.state & kStateInvisible);  // the box is closed
+    // Choosing an item is what picking it from the box does.
+    host.changes.clear();
+    EXPECT_TRUE(doAccessibleDefaultAction(window, items[2]));
+    EXPECT_EQ(log.take(), (std::vector<std::wstring>{L"itemselect:langcombo:2,0"}));
+    EXPECT_EQ(describeAccessible(window, AccessibleNode{combo}).value, L"Nihongo");
+    EXPECT_EQ(host.changes, (std::vector<std::pair<std::wstring, AccessibleChange>>{{L"langcombo", AccessibleChange::Value}}));
+
+    // The rows of an open box, in the box's own window: a list whose highlight is its focus.
+    Host boxHost;
+    CManagerUI box;
+    auto* list = new CComboDropListUI(*combo);
+    box.attachRoot(list);
+    box.setHost(&boxHost);
+    box.layout(150, 3 * 24);
+    AccessibleWindow boxWindow{&box};
+    const std::vector<AccessibleNode> rows = accessibleChildren(boxWindow, AccessibleNode{list});
+    ASSERT_EQ(accessibleChildren(boxWindow, AccessibleNode{}), (std::vector<AccessibleNode>{AccessibleNode{list}}));
+    EXPECT_EQ(describeAccessible(boxWindow, AccessibleNode{list}).role, AccessibleRole::List);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(describeAccessible(boxWindow, rows[1]).name, L"Deutsch");
+    EXPECT_EQ(describeAccessible(boxWindow, rows[2]).state & (kStateSelected | kStateFocused),
+              kStateSelected | kStateFocused);
+    list->setHot(1, true);
+    ASSERT_FALSE(boxHost.changes.empty());
+    EXPECT_EQ(boxHost.changes.back().second, AccessibleChange::Focus);
+    EXPECT_TRUE(describeAccessible(boxWindow, rows[1]).state & kStateFocused);
+    EXPECT_TRUE(doAccessibleDefaultAction(boxWindow, rows[1]));
+    EXPECT_EQ(log.take(), (std::vector<std::wstring>{L"itemselect:langcombo:1,2"}));
+
+    // Scrolled: the children beyond the view read offscreen, the bar gives the position.
+    auto* scroller = dynamic_cast<CContainerUI*>(manager.findControl(L"scroller"));
+    const std::vector<AccessibleNode> inside = accessibleChildren(window, AccessibleNode{scroller->parent()});
+    ASSERT_EQ(inside.back(), AccessibleNode{scroller->verticalScrollBar()});
+    const AccessibleInfo bar = describeAccessible(window, inside.back());
+    EXPECT_EQ(bar.role, AccessibleRole::ScrollBar);
+    EXPECT_EQ(bar.value, L"0%");
+    auto offscreen = [&](const wchar_t* name) {
+        return (describeAccessible(window, AccessibleNode{manager.findControl(name)}).state & kStateOffscreen) != 0;
+    };
+    EXPECT_FALSE(offscreen(L"b0"));
+    EXPECT_TRUE(offscreen(L"b4"));
+    scroller->endDown();
+    EXPECT_TRUE(offscreen(L"b0"));
+    EXPECT_FALSE(offscreen(L"b4"));
+    EXPECT_EQ(describeAccessible(window, inside.back()).value, L"100%");
 }
 
 TEST(FocusMark, ShowsAfterTheKeyboardMovesTheFocusAndHidesOnAMousePress) {

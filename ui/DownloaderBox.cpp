@@ -2,6 +2,7 @@
 
 #include "model/DownloaderModel.h"
 #include "model/LanguageTable.h"
+#include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "ui/msg/MessageBox.h"
 #include "utility/log/Log.h"
@@ -85,5 +86,7 @@ void showExitBox(HWND owner, int percent) {
     box->centerWindow();
     box->showWindow(true, true);
     box->announceDialog();
+    // The keys start on "No", the answer that keeps the installation going.
+    if (auto* no = box->find<SkinKit::CButtonUI>(L"btnRight")) no->setFocus();
     msg::holdOwner(owner);
 }

@@ -155,6 +155,7 @@ def test_message_box_announces_itself_reads_and_closes_by_its_buttons(probe, rea
     assert (box[0].role, box[0].name) == ("dialog", t["MSGBox_noice"])
     find(box, "statictext", t["MsgBox_exit"])
     assert [n.name for n in box if n.role == "pushbutton"] == [t["download_close"], t["sure"], t["No"]]
+    assert [n.name for n in box if "focused" in n.states] == [t["sure"]]  # Return answers the primary button
     # The window under the box takes nothing while the box is open.
     main = reader.tree("SkinWindowProbe")
     assert "unavailable" in main[0].states
@@ -179,10 +180,12 @@ def test_leave_box_reads_and_answers_from_the_keyboard(probe, reader, prefix):
     leave = p.prefix.display.windows_of("skin-window-probe.exe")
     boxes = [w for w in leave if w != p.window]
     assert boxes
+    focused = lambda: [(n.role, n.name) for n in reader.tree("box") if "focused" in n.states]
+    assert focused() == [("pushbutton", t["No"])]  # the keys start on the answer that keeps installing
     p.xdo("windowfocus", "--sync", boxes[0])
-    p.key("Tab", "Tab", "Tab")  # the close button, Yes, No
-    focused = [n for n in reader.tree("box") if "focused" in n.states]
-    assert [(n.role, n.name) for n in focused] == [("pushbutton", t["No"])]
+    p.key("Tab")  # round to the close button
+    assert focused() == [("pushbutton", t["download_close"])]
+    p.key("shift+Tab")
     p.key("Return")
     time.sleep(0.5)
     assert p.process.poll() is None

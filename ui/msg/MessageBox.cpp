@@ -175,6 +175,21 @@ void MessageBoxWindow::insertButton(CSelectionUI* button) {
     m_pm.invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
 }
 
+void MessageBoxWindow::focusDefaultButton() {
+    auto* bar = dynamic_cast<SkinKit::CContainerUI*>(m_pm.findControl(L"bottombar"));
+    CSelectionUI* chosen = nullptr;
+    for (int i = 0; bar && i < bar->count(); ++i) {
+        auto* button = dynamic_cast<CSelectionUI*>(bar->itemAt(i));
+        if (!button) continue;
+        if (!chosen) chosen = button;
+        if (button->spec().primary) {
+            chosen = button;
+            break;
+        }
+    }
+    if (chosen) chosen->setFocus();
+}
+
 void MessageBoxWindow::addButton(const ButtonSpec& spec) { insertButton(new CSelectionUI(spec)); }
 
 void MessageBoxWindow::addRemoteButton(const ButtonSpec& spec) { insertButton(new CSelectionUIRemote(spec)); }
@@ -205,7 +220,9 @@ void showBox(const std::wstring& icon, const std::wstring& title, const std::wst
     if (closeAction) box->setCloseAction(*closeAction);
     if (first) box->addButton(*first);
     if (second) box->addButton(*second);
-    static_cast<MessageBoxWindow*>(box)->announceDialog();
+    auto* window = static_cast<MessageBoxWindow*>(box);
+    window->announceDialog();
+    window->focusDefaultButton();
 }
 
 }  // namespace

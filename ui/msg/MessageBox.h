@@ -65,6 +65,9 @@ public:
     void addButton(const ButtonSpec& spec) override;
     void addRemoteButton(const ButtonSpec& spec) override;
 
+    // The keys start on the first primary button (else the first button): Return answers it.
+    void focusDefaultButton();
+
     HWND owner() const { return m_owner; }
     const std::wstring& content() const { return m_content; }
 

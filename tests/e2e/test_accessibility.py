@@ -14,6 +14,7 @@ from test_skin_window import Probe
 ROOT = Path(__file__).resolve().parents[2]
 SKIN = ROOT / "skin"
 READER = "accessible-tree.exe"
+MAIN_FRAME = "cmainframe|KorvelInstallerFrame"  # the installer's main window
 NODE = re.compile(r'^( *)(\S+) "(.*?)"(?: value="(.*?)")?(?: desc="(.*?)")?(?: action="(.*?)")? state=(\S*) '
                   r'at=(-?\d+),(-?\d+),(\d+),(\d+)$')
 
@@ -236,3 +237,41 @@ def test_start_page_by_keyboard_alone_with_a_visible_focus_mark(probe, reader, t
     assert plain.getpixel((left, top)) != (255, 255, 255)
     p.key("Escape")
     assert p.finish() == 1
+
+
+def test_the_installer_reads_and_is_left_through_its_accessible_objects(prefix, program, servers, reader):
+    """The real installer: a screen reader finds its controls, presses its close button and answers the
+    leave box; the run ends as after a click, with the cancel reported."""
+    process = prefix.start(program)
+    try:
+        prefix.display.wait_window("downloader.exe")
+        prefix.wait_log(r"create main")
+        before = len(servers.recorded("/mp/collect"))
+        nodes = reader.tree(MAIN_FRAME)
+        assert nodes[0].role == "client"
+        bar = [n for n in nodes if n.role == "titlebar"]
+        assert bar and bar[0].name == nodes[0].name  # both named by the window's title
+        buttons = []
+        for n in nodes[nodes.index(bar[0]) + 1:]:
+            if n.depth <= bar[0].depth:
+                break
+            buttons.append(n)
+        assert [n.role for n in buttons] == ["pushbutton", "pushbutton"] and all(n.name for n in buttons)
+        close = buttons[-1].name
+        assert reader.run(MAIN_FRAME, "--do", f"pushbutton:{close}")[-1] == f"did pushbutton:{close} 00000000"
+
+        box = reader.tree("box")
+        assert box[0].role == "dialog" and box[0].name
+        answers = [n for n in box if n.role == "pushbutton"][1:]  # after the box's own close button
+        assert len(answers) == 2 and "focused" in answers[1].states  # the keys start on "No"
+        lines = reader.run("box", "--do", f"pushbutton:{answers[0].name}")
+        assert lines[-1] == f"did pushbutton:{answers[0].name} 00000000"
+        assert process.wait(timeout=20) == 0
+    finally:
+        if process.poll() is None:
+            process.kill()
+    deadline = time.time() + 10
+    while time.time() < deadline and len(servers.recorded("/mp/collect")) == before:
+        time.sleep(0.1)
+    events = [e["name"] for r in servers.recorded("/mp/collect")[before:] for e in r["json"]["events"]]
+    assert "userCancel" in events

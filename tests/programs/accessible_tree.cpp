@@ -221,7 +221,8 @@ BOOL CALLBACK findVisible(HWND hwnd, LPARAM data) {
     auto* find = reinterpret_cast<FindWindow*>(data);
     wchar_t name[256] = {};
     ::GetClassNameW(hwnd, name, 256);
-    if (find->className != name || !::IsWindowVisible(hwnd)) return TRUE;
+    const std::wstring wanted = L"|" + find->className + L"|";
+    if (wanted.find(L"|" + std::wstring(name) + L"|") == std::wstring::npos || !::IsWindowVisible(hwnd)) return TRUE;
     find->found = hwnd;
     return FALSE;
 }

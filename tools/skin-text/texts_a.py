@@ -12,7 +12,7 @@ Start now
 Error
 This version is not compatible with current Windows system\r\nPlease update to versions higher than Win 7 and reinstall
 This version is not compatible with 32-bit system, please download the recommended version
-Go to download
+Download
 Exit
 Installed data can not be read if you change the installation path, are you sure you want to change the path?
 Installation tips
@@ -26,7 +26,7 @@ Disk space not enough
 Please select file path
 Prompt
 Do you want to stop the installation?
-OK
+Sure
 Cancel
 Browse
 This folder cannot be used. Please choose another one.
@@ -282,7 +282,7 @@ OK
 Hủy
 Duyệt
 Không thể dùng thư mục này. Vui lòng chọn thư mục khác.
-Tùy chỉnh cài đặt
+Cài đặt tùy chỉnh
 Quay lại
 Tôi đã đọc và đồng ý với
 Thỏa thuận người dùng
@@ -309,7 +309,7 @@ Tải chậm? Hãy tải trình cài đặt từ trang web của chúng tôi
 Tải xuống thất bại. Hãy tải trình cài đặt từ trang web của chúng tôi
 Cài đặt thất bại. Vui lòng thử lại.
 Tải xuống thất bại. Vui lòng thử lại.
-Tải lại
+Tải xuống lại
 Không tải được nhân trình giả lập, vui lòng thử bằng trình duyệt
 Tải bằng trình duyệt
 Tải chậm? Tải nhanh hơn bằng trình duyệt
@@ -322,7 +322,7 @@ TEXTS["th_TH"] = r'''ตัวติดตั้ง Korvel
 กำลังรับข้อมูลเวอร์ชัน...
 กำลังดาวน์โหลด...
 ติดตั้งเลย
-ติดตั้งด่วน
+ติดตั้งแบบรวดเร็ว
 เริ่มเลย
 ข้อผิดพลาด
 เวอร์ชันนี้ใช้ไม่ได้กับระบบ Windows ปัจจุบัน\r\nโปรดอัปเดตเป็นเวอร์ชันที่สูงกว่า Win 7 แล้วติดตั้งใหม่
@@ -343,9 +343,9 @@ HDD (ไดรฟ์ %s) อาจทำให้เกมกระตุก โ
 ต้องการหยุดการติดตั้งหรือไม่?
 ตกลง
 ยกเลิก
-เลือก
+เรียกดู
 ใช้โฟลเดอร์นี้ไม่ได้ โปรดเลือกโฟลเดอร์อื่น
-กำหนดการติดตั้งเอง
+ติดตั้งแบบกำหนดเอง
 ย้อนกลับ
 อ่านและยอมรับ
 ข้อตกลงผู้ใช้
@@ -363,7 +363,7 @@ Korvel จะเริ่มทำงานเองเมื่อติดต�
 ปฏิเสธ
 ยอมรับ
 ใช่
-ไม่
+ไม่ใช่
 ฉันได้อ่านและยอมรับข้อตกลงผู้ใช้
 Korvel
 ติดตั้งสำเร็จ
@@ -486,7 +486,7 @@ OK
 ダウンロードに失敗しました。ネットワーク接続を確認して、もう一度お試しください。
 ホームページを開く
 インストール中です。終了してもよろしいですか？
-拒否
+同意しない
 同意する
 はい
 いいえ

@@ -6,14 +6,14 @@ TEXTS["ru_RU"] = r'''Установщик Korvel
 Получение сведений о версии...
 Загрузка...
 Установить
-Установить
+Быстрая установка
 Запустить
 Ошибка
 Эта версия несовместима с текущей версией Windows\r\nОбновите систему до версии новее Win 7 и повторите установку
 Эта версия несовместима с 32-разрядной системой, скачайте рекомендуемую версию
 Перейти к загрузке
 Выход
-После смены папки установки уже установленные данные не будут прочитаны. Изменить путь?
+Если изменить путь установки, ранее установленные данные станут недоступны. Вы действительно хотите изменить путь?
 Совет по установке
 На этом диске недостаточно места для установки, рекомендуем диск %s. Изменить путь?
 На HDD (диск %s) игра может подтормаживать. Для лучшей производительности выберите SSD (диск %s). Изменить путь?
@@ -79,7 +79,7 @@ Sair
 Se alterar o caminho de instalação, os dados instalados não poderão ser lidos. Tem a certeza de que pretende alterar o caminho?
 Sugestões de instalação
 Não há espaço suficiente neste disco para a instalação. Recomendamos o disco %s. Pretende alterar o caminho?
-Um HDD (disco %s) pode fazer o jogo engasgar. Escolha o SSD (disco %s) para um melhor desempenho. Pretende alterar o caminho?
+Um HDD (disco %s) pode causar quebras de desempenho no jogo. Escolha o SSD (disco %s) para um melhor desempenho. Pretende alterar o caminho?
 Alterar caminho
 Manter
 Aceite o acordo
@@ -132,7 +132,7 @@ Instalando, espera un momento
 Obteniendo información de la versión...
 Descargando...
 Instalar ahora
-Instalar rápido
+Instalación rápida
 Iniciar ahora
 Error
 Esta versión no es compatible con el sistema Windows actual\r\nActualiza a una versión superior a Win 7 y vuelve a instalar
@@ -194,15 +194,15 @@ TEXTS["ar_IL"] = r'''مثبّت Korvel
 جارٍ التثبيت، يرجى الانتظار
 جارٍ جلب معلومات الإصدار...
 جارٍ التنزيل...
-ثبّت الآن
+تثبيت الآن
 تثبيت سريع
-ابدأ الآن
+تشغيل الآن
 خطأ
 هذا الإصدار غير متوافق مع نظام Windows الحالي\r\nيرجى الترقية إلى إصدار أحدث من Win 7 ثم إعادة التثبيت
 هذا الإصدار غير متوافق مع نظام 32 بت، يرجى تنزيل الإصدار الموصى به
 الانتقال إلى التنزيل
 خروج
-لن تتمكن من قراءة البيانات المثبتة إذا غيّرت مسار التثبيت، هل تريد تغيير المسار بالتأكيد؟
+لن تتمكن من قراءة البيانات المثبتة إذا غيّرت مسار التثبيت، هل أنت متأكد من رغبتك في تغيير المسار؟
 تلميحات التثبيت
 لا توجد مساحة كافية على هذا القرص للتثبيت، يُنصح باستخدام القرص %s، هل تريد تغيير المسار؟
 قد يتسبب القرص الصلب HDD (القرص %s) في تقطّع اللعبة، يرجى اختيار SSD (القرص %s) لأداء أفضل، هل تريد تغيير المسار؟
@@ -220,7 +220,7 @@ TEXTS["ar_IL"] = r'''مثبّت Korvel
 لا يمكن استخدام هذا المجلد، يرجى اختيار مجلد آخر
 تثبيت مخصّص
 رجوع
-أوافق على الشروط
+قرأت ووافقت على
 اتفاقية المستخدم
 جارٍ التنزيل
 جارٍ التنزيل
@@ -270,7 +270,7 @@ Yükleme ipuçları
 Bu diskte yükleme için yeterli alan yok, %s diskini kullanmanız önerilir. Yolu değiştirmek ister misiniz?
 HDD (%s diski) oyunda takılmalara yol açabilir, daha iyi performans için SSD'yi (%s diski) seçin. Yolu değiştirmek ister misiniz?
 Yolu değiştir
-Böyle kalsın
+Değiştirme
 Lütfen sözleşmeyi kabul edin
 Dosya yolu hatalı
 Disk alanı yetersiz
@@ -290,7 +290,7 @@ Kullanıcı Sözleşmesi
 İndirme tamamlandı
 Yükleme bitince Korvel kendiliğinden başlar
 Yükleme tamamlandı
-Yükleniyor
+Yükleniyor:
 Ana sayfa
 Hata
 İndirme başarısız oldu. Ağ bağlantınızı kontrol edip tekrar deneyin.

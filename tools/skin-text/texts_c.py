@@ -2,11 +2,11 @@
 TEXTS = {}
 
 TEXTS["fr_FR"] = r'''Installation de Korvel
-Installation en cours...
+Installation en cours, veuillez patienter
 Récupération des informations de version...
 Téléchargement...
 Installer
-Installer
+Installation rapide
 Lancer
 Erreur
 Cette version n'est pas compatible avec votre version de Windows\r\nVeuillez passer à une version plus récente que Win 7, puis réinstaller
@@ -34,7 +34,7 @@ Retour
 J'ai lu et j'accepte le
 Contrat d'utilisation
 Téléchargement
-Téléchargement
+Téléchargement de
 Téléchargement terminé
 Korvel démarrera tout seul à la fin de l'installation
 Installation terminée
@@ -69,7 +69,7 @@ Installation läuft, bitte warten
 Versionsinformationen werden abgerufen...
 Wird heruntergeladen...
 Jetzt installieren
-Installieren
+Schnellinstallation
 Jetzt starten
 Fehler
 Diese Version ist mit dem aktuellen Windows-System nicht kompatibel\r\nBitte auf eine neuere Version als Win 7 aktualisieren und erneut installieren
@@ -94,19 +94,19 @@ Durchsuchen
 Dieser Ordner kann nicht verwendet werden. Bitte einen anderen wählen.
 Benutzerdefiniert
 Zurück
-Gelesen und akzeptiert:
+Ich akzeptiere die
 Nutzungsvereinbarung
-Wird heruntergeladen
-Wird heruntergeladen
+Download
+Download von
 Download abgeschlossen
 Korvel startet nach der Installation von selbst
 Installation abgeschlossen
-Installiere
+Installation von
 Startseite
 Fehler
 Download fehlgeschlagen. Bitte Netzwerkverbindung prüfen und erneut versuchen.
 Zur Startseite
-Die Installation läuft noch. Möchten Sie wirklich beenden?
+Möchten Sie die Installation wirklich beenden?
 Ablehnen
 Akzeptieren
 Ja
@@ -121,7 +121,7 @@ Installation fehlgeschlagen. Bitte erneut versuchen.
 Download fehlgeschlagen. Bitte erneut versuchen.
 Erneut herunterladen
 Der Emulatorkern konnte nicht heruntergeladen werden, bitte über den Browser versuchen
-Über Browser laden
+Über den Browser herunterladen
 Langsamer Download? Mit dem Browser geht es schneller
 Schließen
 Treten Sie unserer Community bei
@@ -132,7 +132,7 @@ Installazione in corso, attendi
 Recupero delle informazioni sulla versione...
 Download in corso...
 Installa ora
-Installa subito
+Installazione rapida
 Avvia ora
 Errore
 Questa versione non è compatibile con il sistema Windows in uso\r\nAggiorna a una versione successiva a Win 7 e reinstalla
@@ -194,9 +194,9 @@ TEXTS["fa_IR"] = r'''نصب‌کننده Korvel
 در حال نصب، لطفاً صبر کنید
 در حال دریافت اطلاعات نسخه...
 در حال دانلود...
-نصب کن
+نصب
 نصب سریع
-اجرا کن
+اجرا
 خطا
 این نسخه با سیستم Windows فعلی سازگار نیست\r\nلطفاً به نسخه‌ای جدیدتر از Win 7 ارتقا دهید و دوباره نصب کنید
 این نسخه با سیستم ۳۲ بیتی سازگار نیست، لطفاً نسخه پیشنهادی را دانلود کنید
@@ -205,7 +205,7 @@ TEXTS["fa_IR"] = r'''نصب‌کننده Korvel
 اگر مسیر نصب را تغییر دهید، داده‌های نصب‌شده خوانده نمی‌شوند. آیا مطمئنید که می‌خواهید مسیر را تغییر دهید؟
 نکات نصب
 فضای کافی برای نصب روی این دیسک وجود ندارد، پیشنهاد می‌شود از دیسک %s استفاده کنید. آیا می‌خواهید مسیر را تغییر دهید؟
-HDD (دیسک %s) ممکن است باعث لگ بازی شود، برای عملکرد بهتر SSD (دیسک %s) را انتخاب کنید. آیا می‌خواهید مسیر را تغییر دهید؟
+HDD (دیسک %s) ممکن است باعث کندی بازی شود، برای عملکرد بهتر SSD (دیسک %s) را انتخاب کنید. آیا می‌خواهید مسیر را تغییر دهید؟
 تغییر مسیر
 بدون تغییر
 لطفاً توافق‌نامه را بپذیرید
@@ -220,7 +220,7 @@ HDD (دیسک %s) ممکن است باعث لگ بازی شود، برای عم�
 از این پوشه نمی‌توان استفاده کرد. لطفاً پوشه دیگری انتخاب کنید.
 نصب سفارشی
 بازگشت
-شرایط را می‌پذیرم
+خوانده‌ام و می‌پذیرم:
 توافق‌نامه کاربر
 در حال دانلود
 در حال دانلود
@@ -321,14 +321,14 @@ TEXTS["uk_UA"] = r'''Інсталятор Korvel
 Отримання відомостей про версію...
 Завантаження...
 Встановити
-Встановити
+Швидке встановлення
 Запустити
 Помилка
 Ця версія несумісна з поточною версією Windows\r\nОновіть систему до версії, новішої за Win 7, і встановіть знову
 Ця версія несумісна з 32-розрядною системою, завантажте рекомендовану версію
 Перейти до завантаження
 Вийти
-Після зміни шляху встановлення вже встановлені дані не буде прочитано. Змінити шлях?
+Якщо змінити шлях встановлення, раніше встановлені дані стануть недоступні. Ви справді хочете змінити шлях?
 Порада щодо встановлення
 На цьому диску недостатньо місця для встановлення, радимо диск %s. Змінити шлях?
 На HDD (диск %s) гра може пригальмовувати. Для кращої продуктивності виберіть SSD (диск %s). Змінити шлях?
@@ -346,8 +346,8 @@ TEXTS["uk_UA"] = r'''Інсталятор Korvel
 Цю папку не можна використати. Виберіть іншу.
 Вибіркове встановлення
 Назад
-Прочитав(-ла) і приймаю
-Угоду користувача
+Прочитав(-ла) і приймаю:
+Угода користувача
 Завантаження
 Завантаження
 Завантаження завершено

@@ -270,7 +270,7 @@ std::wstring messageIconPath(int kind) {
 
 ButtonSpec confirmButton(std::function<void()> action) {
     // The tables carry no "confirm": rather than the bare English key in every language, the
-    // table's own "OK" ("sure") stands in until a table gives the key a text.
+    // table's own "sure" stands in until a table gives the key a text.
     std::optional<std::wstring> text = findText(L"confirm");
     if (!text || *text == L"confirm") text = textOf("sure");
     return ButtonSpec{*text, std::move(action), true};

@@ -13,7 +13,7 @@ packages=(
   fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core fonts-dejavu-extra fonts-noto-core
   7zip rapidjson-dev libstb-dev googletest
   cmake ninja-build g++ clang libclang-rt-14-dev
-  python3 python3-pytest python3-pil openssl curl dpkg-dev locales
+  python3 python3-pytest python3-pil python3-fonttools openssl curl dpkg-dev locales
 )
 
 need_root() { [ "$(id -u)" = 0 ] || { echo "bootstrap: run as root" >&2; exit 1; }; }

@@ -22,6 +22,9 @@ if [ ! -f "$prefix/.korvel-ready" ]; then
   touch "$prefix/.korvel-ready"
 fi
 
+# The UI's font with Thai letters merged in (a step of its own, so older prefixes get it too).
+/usr/bin/python3 "$here/wine-ui-font.py" "$prefix"
+
 # The test CA: made by the test set-up, trusted only inside this prefix.
 ca="$build/testca"
 if [ ! -f "$ca/ca.der" ]; then

@@ -20,12 +20,17 @@ def multi_sz(values):
     return "hex(7):" + ",".join(f"{b:02x}" for b in data)
 
 
-lines = ["Windows Registry Editor Version 5.00", ""]
-lines += [r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]", '"Managed"="N"', '"Decorated"="N"', ""]
-lines += [r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"]
-lines += [f'"{name}"="{CJK}"' for name in SUBSTITUTES] + [""]
-lines += [r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]"]
-lines += [f'"{face}"={multi_sz([l for l in LINKS if not l.endswith("," + face)])}' for face in LINKED_FACES]
-lines += [""]
-text = "\r\n".join(lines) + "\r\n"
-sys.stdout.buffer.write(b"\xff\xfe" + text.encode("utf-16-le"))
+def main():
+    lines = ["Windows Registry Editor Version 5.00", ""]
+    lines += [r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]", '"Managed"="N"', '"Decorated"="N"', ""]
+    lines += [r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"]
+    lines += [f'"{name}"="{CJK}"' for name in SUBSTITUTES] + [""]
+    lines += [r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]"]
+    lines += [f'"{face}"={multi_sz([l for l in LINKS if not l.endswith("," + face)])}' for face in LINKED_FACES]
+    lines += [""]
+    text = "\r\n".join(lines) + "\r\n"
+    sys.stdout.buffer.write(b"\xff\xfe" + text.encode("utf-16-le"))
+
+
+if __name__ == "__main__":
+    main()

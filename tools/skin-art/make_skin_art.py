@@ -82,27 +82,37 @@ def main_background():
 
 
 def logo(width, with_nine):
+    """The mark, the word and (for the 9 variant) its badge, centred in the image as one group,
+    so that the logo centred in the window stands over the centred install button."""
     h = 64
+    mark_size, gap, badge_gap = 52, 16, 12
+    wm = word("KORVEL", 30, rgba(TEXT))
+    badge = logo_badge() if with_nine else None
+    group = mark_size + gap + wm.size[0] + (badge_gap + badge.size[0] if badge else 0)
+    x = (width - group) // 2
+    if x < 12:
+        raise SystemExit("the logo is %d px wide: no room for its glow in %d px" % (group, width))
     img = Image.new("RGBA", (width, h), (0, 0, 0, 0))
-    m = mark(52)
-    glow = soft_shadow(width, h, (6, 8, 58, 60), 12, 6, 120, color=ACCENT)
+    glow = soft_shadow(width, h, (x, 8, x + mark_size, 60), 12, 6, 120, color=ACCENT)
     img = Image.alpha_composite(img, glow)
-    img.alpha_composite(m, (6, 6))
-    cap = 30
-    text = "KORVEL"
-    wm = word(text, cap, rgba(TEXT))
-    img.alpha_composite(wm, (74, (h - wm.size[1]) // 2))
-    if with_nine:
-        x = 74 + wm.size[0] + 12
-        badge_w, badge_h = 40, 34
-        badge = canvas(badge_w, badge_h)
-        d = ImageDraw.Draw(badge)
-        round_rect(d, (0, 0, badge_w, badge_h), 8, fill=rgba(ACCENT))
-        badge = shrink(badge)
-        nine = word("9", 20, rgba((255, 255, 255)))
-        badge.alpha_composite(nine, ((badge_w - nine.size[0]) // 2 + 1, (badge_h - nine.size[1]) // 2))
-        img.alpha_composite(badge, (x, (h - badge_h) // 2))
+    img.alpha_composite(mark(mark_size), (x, 6))
+    x += mark_size + gap
+    img.alpha_composite(wm, (x, (h - wm.size[1]) // 2))
+    if badge:
+        x += wm.size[0] + badge_gap
+        img.alpha_composite(badge, (x, (h - badge.size[1]) // 2))
     return img
+
+
+def logo_badge():
+    badge_w, badge_h = 40, 34
+    badge = canvas(badge_w, badge_h)
+    d = ImageDraw.Draw(badge)
+    round_rect(d, (0, 0, badge_w, badge_h), 8, fill=rgba(ACCENT))
+    badge = shrink(badge)
+    nine = word("9", 20, rgba((255, 255, 255)))
+    badge.alpha_composite(nine, ((badge_w - nine.size[0]) // 2 + 1, (badge_h - nine.size[1]) // 2))
+    return badge
 
 
 # --- buttons --------------------------------------------------------------------------------

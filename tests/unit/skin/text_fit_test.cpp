@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,7 +119,9 @@ const std::vector<Placement>& placements() {
         {"mainframe.xml", "browsebtn", {"browser"}, 104, 8},
         // 456 inside the path section, less the 18 of the icon and the label's padding of 8.
         {"mainframe.xml", "pathErrorLabel", {"Label_path_error"}, 430, 0},
-        {"mainframe.xml", "installnowbtn", {"Button_install_fast", "Button_install_now"}, 160, 8},
+        // Up to two lines inside the button's text padding: the quick-install label is long in
+        // several languages.
+        {"mainframe.xml", "installnowbtn", {"Button_install_fast", "Button_install_now"}, 148, 0, 40},
         {"mainframe.xml", "LicenseAgreementText", {"protocol_accept"}, 150, 0},
         {"mainframe.xml", "protocollinkbtn", {"protocol_accept_btn"}, 180, 0},
         {"mainframe.xml", "userdefinitionBtn", {"Button_install_define"}, 150, 0},
@@ -126,7 +129,9 @@ const std::vector<Placement>& placements() {
         {"mainframe.xml", "confirmprotocolbtn", {"sure"}, 160, 8},
         // 480 between the page's insets, less the 170 of the byte counter.
         {"mainframe.xml", "loadingprogresslabel", {"Label_downloading"}, 310, 0, 0, L"(100%)"},
-        {"mainframe.xml", "loadingprogresslabel", {"progress_downloading_label", "Label_installing_waiting"}, 310, 0},
+        {"mainframe.xml", "loadingprogresslabel", {"progress_downloading_label"}, 310, 0},
+        // The byte counter is hidden while the package installs.
+        {"mainframe.xml", "loadingprogresslabel", {"Label_installing_waiting"}, 480, 0},
         {"mainframe.xml", "progress_install_label", {"progress_install_label"}, 480, 0},
         {"mainframe.xml", "progress_finish_label", {"progress_finish_label"}, 480, 0},
         {"mainframe.xml", "tipInstallLabel", {"go_homePage"}, 180, 0},
@@ -164,9 +169,15 @@ TEST(TextFit, PlacementsAgreeWithTheLayouts) {
         CMarkupNode n = controlOf(p);
         ASSERT_TRUE(n.isValid()) << "control missing";
         std::wstring width(n.attributeValue(L"width"));
-        if (!width.empty()) EXPECT_EQ(std::stoi(width), p.width);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        std::wstring padding(n.attributeValue(L"textpadding"));
+        if (!padding.empty()) {
+            ASSERT_EQ(swscanf(padding.c_str(), L"%d,%d,%d,%d", &left, &top, &right, &bottom), 4);
+        }
+        if (!width.empty()) EXPECT_EQ(std::stoi(width) - left - right, p.width);
         if (p.wrapHeight > 0) EXPECT_EQ(n.attributeValue(L"multiline"), L"true");
-        EXPECT_TRUE(n.attributeValue(L"textpadding").empty()) << "the widths here assume no text padding";
+        std::wstring height(n.attributeValue(L"height"));
+        if (p.wrapHeight > 0 && !height.empty()) EXPECT_LE(p.wrapHeight, std::stoi(height) - top - bottom);
     }
 }
 
@@ -185,6 +196,9 @@ TEST(TextFit, EveryTextFitsItsControlInEveryLanguage) {
                     SIZE s = measure().text(text, font, room);
                     EXPECT_LE(s.cy, p.wrapHeight) << key << " in " << code << " overflows " << p.layout << " "
                                                   << p.control << " by " << s.cy - p.wrapHeight << " px in height";
+                    // A word wider than the control cannot wrap.
+                    EXPECT_LE(s.cx, room) << key << " in " << code << " has a word wider than " << p.layout << " "
+                                          << p.control << " by " << s.cx - room << " px";
                 } else {
                     SIZE s = measure().text(text, font);
                     EXPECT_LE(s.cx, room) << key << " in " << code << " overflows " << p.layout << " " << p.control

@@ -1,10 +1,9 @@
 #include "app/DownloadImpl.h"
 
-#include <curl/curl.h>
-
 #include "app/resources/resource.h"
 #include "model/DownloaderModel.h"
 #include "model/LanguageTable.h"
+#include "net/CurlGlobal.h"
 #include "report/KVReporter.h"
 #include "skinkit/core/TextResolver.h"
 #include "skinkit/resource/SkinFiles.h"
@@ -22,7 +21,7 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     }
     writeLog("DownloadImpl::entrance", __LINE__, L"path %s", utility::ufile::moduleFolder().c_str());
 
-    curlInitialised_ = ::curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    curlInitialised_ = CurlGlobal::init();
 
     model->init(commandLine.c_str());
 
@@ -43,6 +42,7 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     SkinKit::loadSkinArchive(IDR_SKIN_ARCHIVE, L"multi_language.tsv");
 
     showMainFrame();
+    if (mainFrameFailed_) return false;
 
     if (!windowIpc_.create(kSingleInstanceKey, this))
         writeLog("DownloadImpl::entrance", __LINE__, L"window ipc create failed! error = %lu", ::GetLastError());
@@ -65,7 +65,13 @@ void DownloadImpl::showMainFrame() {
             mainFrame_ = nullptr;
             mainFrameEnded_ = true;
         };
-        if (!frame->create(nullptr, L"", style, 0, 0, 0, 0, 0)) return;  // the frame has deleted itself
+        if (!frame->create(nullptr, L"", style, 0, 0, 0, 0, 0)) {
+            // Logged by the framework; the frame has ended and deleted itself. A run without
+            // its window has nothing to do: it ends with exit code 1.
+            writeLog("DownloadImpl::showMainFrame", __LINE__, L"main window not created! error = %lu", ::GetLastError());
+            mainFrameFailed_ = true;
+            return;
+        }
         mainFrame_ = frame;
         frame->setIcon(IDI_DOWNLOADER);
         frame->centerWindow();  // no owner: the work area of its monitor
@@ -93,5 +99,7 @@ void DownloadImpl::shutdown() {
     // shuts it down again, which is harmless and covers runs that never showed a window.
     DownloaderModel::instance()->uninit();
     DownloaderModel::destroyInstance();
-    if (curlInitialised_) ::curl_global_cleanup();
+    // A measurement post left running by its bounded wait may still be inside libcurl: then the
+    // global state stays (the process is ending anyway).
+    if (curlInitialised_) CurlGlobal::cleanupWhenIdle();
 }

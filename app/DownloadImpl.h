@@ -15,18 +15,22 @@ public:
     DownloadImpl(const DownloadImpl&) = delete;
     DownloadImpl& operator=(const DownloadImpl&) = delete;
 
-    // False when another instance is running (nothing was shown).
+    // False when another instance is running or the main window could not be created (nothing
+    // is shown then, and the message loop is skipped).
     bool entrance(HINSTANCE instance, const std::wstring& commandLine);
     // Creates the main window on the first call; shows it and brings it to the front.
     void showMainFrame();
     LRESULT onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The ordered teardown after the message loop.
     void shutdown();
+    // The process's exit code: 1 when the main window could not be created, else 0.
+    int exitCode() const { return mainFrameFailed_ ? 1 : 0; }
 
 private:
     utility::WindowIPC windowIpc_;
     CMainFrame* mainFrame_ = nullptr;
     // Set once the main window has deleted itself: a late request to show it does nothing.
     bool mainFrameEnded_ = false;
+    bool mainFrameFailed_ = false;
     bool curlInitialised_ = false;
 };

@@ -1,5 +1,5 @@
 // Process entry: COM and Winsock, the run log, the single instance, the message loop and the
-// ordered shutdown. Every path returns 0.
+// ordered shutdown. Every path returns 0, except a run whose main window could not be created (1).
 #include <winsock2.h>
 #include <windows.h>
 #include <objbase.h>
@@ -36,6 +36,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
     setUpRunLog();
     writeLog("wWinMain", __LINE__, L"\r\n\r\n start run");
 
+    int exitCode = 0;
     {
         DownloadImpl app;
         if (app.entrance(instance, commandLine ? commandLine : L"")) {
@@ -47,9 +48,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
             }
         }
         app.shutdown();
+        exitCode = app.exitCode();
     }
     ::CoUninitialize();
     // Lines of the last half second would otherwise die with the process.
     if (common::LogFile* log = common::LogFile::instance()) log->flush(1000);
-    return 0;
+    return exitCode;
 }

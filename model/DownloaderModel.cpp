@@ -37,8 +37,11 @@ DownloaderModel::~DownloaderModel() {
 }
 
 void DownloaderModel::uninit() {
-    _stopDownload();
+    playerUrlTimer_.kill();
+    // Before the bounded waits for the workers: a second start from now on is a first instance
+    // (its request to come to the front would reach a window that is going away).
     instanceMutex_.reset();
+    _stopDownload();
     measurement_.disable();
     if (UiDispatcher* dispatcher = UiDispatcher::instance()) dispatcher->cancel(postOwner());
 }

@@ -14,6 +14,7 @@
 
 #include "model/LanguageTable.h"
 #include "model/LaunchParameters.h"
+#include "model/install/Installation.h"
 #include "report/MeasurementClient.h"
 #include "app/threads/UiDispatcher.h"
 #include "app/threads/WorkerThread.h"
@@ -91,10 +92,11 @@ public:
     // GetTickCount when the download worker began its transfer (0 before).
     uint32_t downloadStartTick() const { return downloadStartTick_.load(); }
 
-    // Installation (model/install), on a thread of its own (runDetached): ends the emulator's
-    // processes, runs the package silently, makes the game's shortcut and the data folder, and
-    // posts onInstallFinished.
-    void _threadInsPlayer();
+    // Installation (model/install). UI thread: copies the run's values and starts
+    // _threadInsPlayer as a detached task, which ends the emulator's processes, runs the package
+    // silently, makes the game's shortcut and the data folder, and posts onInstallFinished. The
+    // task never reaches the model from its thread, so the model may go away while it runs.
+    void startInstallation();
     // UI thread: starts the installed emulator with parameters, unelevated where possible.
     void runPlayer(const std::wstring& parameters);
     // UI thread: starts the game launcher, waits 2 s and minimises the emulator's window.
@@ -115,6 +117,10 @@ private:
     void _threadGetPlayerUrl();
     void _onPlayerUrlTimer();
     void _threadDownloadPlayer();
+    // Hands a step to the UI thread under the model's key; dropped once the model is gone.
+    using ModelPoster = std::function<void(std::function<void(DownloaderModel&)>)>;
+    // The installation task's body, on its own thread: static, so it cannot reach the model.
+    static void _threadInsPlayer(const InstallJob& job, const ModelPoster& toModel);
     bool _downloadByNet(const std::wstring& path);
     // Teardown of the download: timer killed, workers stopped (1000 ms each), WinINet stopped.
     void _stopDownload();

@@ -19,11 +19,12 @@ size_t utf16Units(const std::wstring& text) {
     return units;
 }
 
-// Reads the line starting at pos (after any TAB, CR and LF) into cells; false at the end.
+// Reads the line starting at pos (after any TAB, CR and LF) into cells; false at the end of
+// the data or at a NUL where the line would begin. A NUL inside a line stays in its cell.
 bool readLine(std::string_view data, size_t& pos, std::vector<std::wstring>& cells) {
     cells.clear();
     while (pos < data.size() && (data[pos] == '\t' || data[pos] == '\r' || data[pos] == '\n')) ++pos;
-    if (pos >= data.size()) return false;
+    if (pos >= data.size() || data[pos] == '\0') return false;
     size_t end = data.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = data.size();
     std::string_view line = data.substr(pos, end - pos);
@@ -48,7 +49,6 @@ std::map<std::wstring, std::wstring> g_table;
 
 std::map<std::wstring, std::wstring> parseLanguageTable(std::string_view data, std::wstring_view languageCode) {
     std::map<std::wstring, std::wstring> table;
-    data = data.substr(0, data.find('\0'));
     size_t pos = 0;
     std::vector<std::wstring> codes, names, cells;
     if (!readLine(data, pos, codes) || codes.size() < 2) return table;

@@ -67,9 +67,9 @@ std::map<std::wstring, std::wstring> parseCommandLine(std::wstring_view commandL
     for (const std::wstring& piece : splitText(commandLine, L"|")) {
         size_t equals = piece.find(L'=');
         if (equals == std::wstring::npos) continue;
-        std::wstring key = lowerAscii(trimmed(std::wstring_view(piece).substr(0, equals), L" \t"));
+        std::wstring key = lowerAscii(trimmed(std::wstring_view(piece).substr(0, equals), L" "));
         if (key.empty()) continue;
-        pairs[key] = std::wstring(trimmed(std::wstring_view(piece).substr(equals + 1), L" \t"));
+        pairs[key] = std::wstring(trimmed(std::wstring_view(piece).substr(equals + 1), L" "));
     }
     return pairs;
 }

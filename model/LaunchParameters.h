@@ -37,6 +37,6 @@ FileNameParameters parseFileNameParameters(std::wstring_view name);
 
 // The command line without the program name: over 5 characters one leading and then one
 // trailing double quote are removed; items "key=value" separated by "|", keys trimmed and
-// lower-cased, values trimmed; pieces without "=" or with an empty key are skipped; a later
+// lower-cased, values trimmed (of U+0020 only, like the pieces); pieces without "=" or with an empty key are skipped; a later
 // key replaces an earlier one.
 std::map<std::wstring, std::wstring> parseCommandLine(std::wstring_view commandLine);

@@ -1,5 +1,6 @@
 #include "net/CHttpClient.h"
 
+#include <chrono>
 #include <cwctype>
 #include <memory>
 
@@ -9,6 +10,9 @@ namespace utility {
 namespace {
 constexpr DWORD kReadBlock = 32768;
 constexpr DWORD kHostCapacity = 255;
+// How long close() waits for the root handle's lock, like the other locks a terminated worker
+// may leave behind.
+constexpr auto kRootLockWait = std::chrono::milliseconds(1000);
 
 // Request flags: reload, no cache write, pragma no-cache, async cache, binary transfer. The
 // flags that ignore invalid certificate names and dates are left out on purpose: a downloaded
@@ -28,7 +32,7 @@ bool startsWithNoCase(const std::wstring& text, const wchar_t* prefix) {
 bool CHttpClient::open(const std::wstring& url, const std::wstring& headerText, IHttpClientSink* sink) {
     sink_ = sink;
     {
-        std::lock_guard<std::mutex> lock(rootLock_);
+        std::lock_guard<std::timed_mutex> lock(rootLock_);
         root_.reset(::InternetOpenW(L"", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
         if (!root_) {
             if (sink_) sink_->onHttpError(0, static_cast<int>(::GetLastError()));
@@ -57,7 +61,7 @@ bool CHttpClient::request() {
     unsigned generation;
     HINTERNET root;
     {
-        std::lock_guard<std::mutex> lock(rootLock_);
+        std::lock_guard<std::timed_mutex> lock(rootLock_);
         root = root_.get();
         generation = rootGeneration_;
     }
@@ -66,7 +70,7 @@ bool CHttpClient::request() {
     UniqueInternet request;
     // Children die with a root that close() ended from another thread: never close them twice.
     auto forgetIfOrphaned = [&] {
-        std::lock_guard<std::mutex> lock(rootLock_);
+        std::lock_guard<std::timed_mutex> lock(rootLock_);
         if (rootGeneration_ != generation) {
             request.release();
             connection.release();
@@ -123,7 +127,12 @@ bool CHttpClient::_httpRecv(HINTERNET request) {
 }
 
 void CHttpClient::close() {
-    std::lock_guard<std::mutex> lock(rootLock_);
+    std::unique_lock<std::timed_mutex> lock(rootLock_, kRootLockWait);
+    if (!lock.owns_lock()) {
+        writeLog("utility::CHttpClient::close", __LINE__, L"root lock abandoned after %d ms: root handle left open",
+                 static_cast<int>(kRootLockWait.count()));
+        return;
+    }
     if (root_) ++rootGeneration_;
     root_.reset();
 }

@@ -40,13 +40,17 @@ public:
     bool open(const std::wstring& url, const std::wstring& headerText, IHttpClientSink* sink);
     // Sends the GET and streams the body to the sink; true when the body was received whole.
     bool request();
-    // Closes the root handle, which ends a transfer that another thread is running.
+    // Closes the root handle, which ends a transfer that another thread is running. Waits a
+    // bounded time for the handle's lock (a worker ended by force may have died holding it);
+    // when that runs out the handle is left open and the abandonment logged.
     void close();
 
 private:
     bool _httpRecv(HINTERNET request);
 
-    std::mutex rootLock_;
+    friend struct CHttpClientTestAccess;
+
+    std::timed_mutex rootLock_;
     UniqueInternet root_;
     // Counts closes, so a transfer knows whether its handles died with a closed root.
     unsigned rootGeneration_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "net/CurlGlobal.h"
 #include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
 #include "utility/text/Ansi.h"
@@ -28,8 +29,12 @@ struct ProgressContext {
     PercentFunction progress;
 };
 
+// No handle once libcurl's global state is released: the transfer then fails as "curl init error".
 struct EasyHandle {
-    CURL* curl = ::curl_easy_init();
+    explicit EasyHandle(const CurlGlobal::Transfer& transfer) : curl(transfer ? ::curl_easy_init() : nullptr) {}
+    EasyHandle(const EasyHandle&) = delete;
+    EasyHandle& operator=(const EasyHandle&) = delete;
+    CURL* curl;
     ~EasyHandle() {
         if (curl) ::curl_easy_cleanup(curl);
     }
@@ -99,7 +104,8 @@ bool KVCurlDownloader::postRequest(const std::string& url, const std::string& bo
 bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string& utf8Body,
                                        const std::vector<std::string>& headers, std::string& response) {
     writeLog("KVCurlDownloader::postRequest", __LINE__, L"KVCurlDownloader::postRequest start");
-    EasyHandle easy;
+    CurlGlobal::Transfer transfer;
+    EasyHandle easy(transfer);
     if (!easy.curl) {
         writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl init error");
         return false;
@@ -138,7 +144,8 @@ bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string
 
 bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string& url, PercentFunction progress) {
     writeLog("KVCurlDownloader::downloadFile", __LINE__, L"KVCurlDownloader::downloadfile start");
-    EasyHandle easy;
+    CurlGlobal::Transfer transfer;
+    EasyHandle easy(transfer);
     if (!easy.curl) {
         writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl init error");
         return false;

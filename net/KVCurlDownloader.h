@@ -1,7 +1,7 @@
 #pragma once
 // The libcurl client: one blocking POST of a JSON body and one blocking file download, each
 // with its own easy handle, callable from any thread. libcurl's global initialisation belongs
-// to start-up and teardown, never to this class.
+// to start-up and teardown (CurlGlobal), never to this class; a transfer counts as running there.
 #include <curl/curl.h>
 
 #include <functional>

@@ -30,7 +30,11 @@ void KVReporter::report(const wchar_t* name, PropertyFiller filler) {
     event.time = static_cast<uint64_t>(::_time64(nullptr)) * 1000;
     event.filler = std::move(filler);
     std::unique_lock<std::timed_mutex> lock(lock_, kQueueLockWait);
-    if (!lock.owns_lock()) return;
+    if (!lock.owns_lock()) {
+        writeLog("KVReporter::report", __LINE__, L"event %s dropped: queue lock not free after %d ms", event.name.c_str(),
+                 static_cast<int>(kQueueLockWait.count()));
+        return;
+    }
     queue_.push_back(std::move(event));
 }
 
@@ -65,6 +69,12 @@ void KVReporter::_threadReport() {
 }
 
 void KVReporter::_sendQueued() {
+    // The host before the batch: whoever sees the queue taken knows where this batch goes.
+    std::wstring host;
+    {
+        std::lock_guard<std::mutex> lock(hostLock_);
+        host = collectionHost_;
+    }
     std::string body;
     int count = 0;
     {
@@ -83,11 +93,6 @@ void KVReporter::_sendQueued() {
     if (signature.size() != 8) {
         writeLog("KVReporter::_threadReport", __LINE__, L"md5 calc error!!");
         return;
-    }
-    std::wstring host;
-    {
-        std::lock_guard<std::mutex> lock(hostLock_);
-        host = collectionHost_;
     }
     writeLog("KVReporter::_threadReport", __LINE__, L"post report quest");
     std::string response;

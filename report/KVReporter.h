@@ -26,7 +26,7 @@ public:
     KVReporter& operator=(const KVReporter&) = delete;
 
     // Any thread, any time (also before init): queues the event. Waits for the queue lock a
-    // bounded time only; an event that cannot get it is dropped.
+    // bounded time only; an event that cannot get it is dropped with a run-log line.
     void report(const wchar_t* name, PropertyFiller filler = PropertyFiller());
     // The "host[:port]" of the collection endpoint; model set-up gives it before init.
     void setCollectionHost(const std::wstring& host);
@@ -36,6 +36,8 @@ public:
     void stop();
 
 private:
+    friend struct KVReporterTestAccess;
+
     void _threadReport();
     // One pass: the whole queue in one upload.
     void _sendQueued();

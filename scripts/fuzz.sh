@@ -18,7 +18,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_FUZZ=ON \
 cmake --build "$build" --target fuzzers -j 2 >/dev/null
 
 status=0
-for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz; do
+for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz \
+    launch_parameters_fuzz; do
   seeds="tests/fuzz/corpus/${target%_fuzz}"
   if [ -n "$seconds" ]; then
     work="$build/corpus/${target%_fuzz}"   # new inputs stay out of the repository

@@ -7,6 +7,8 @@
 #include "ui/msg/MessageBox.h"
 #include "utility/log/Log.h"
 
+#include <memory>
+
 namespace {
 DownloaderBox* g_exitBox = nullptr;
 
@@ -60,10 +62,12 @@ void showExitBox(HWND owner, int percent) {
     }
     auto* box = new DownloaderBox();
     g_exitBox = box;
-    box->m_finalAction = [box, owner] {
+    // Whether this box disabled the owner: a box that failed to be created never did.
+    auto ownerHeld = std::make_shared<bool>(false);
+    box->m_finalAction = [box, owner, ownerHeld] {
         if (g_exitBox == box) g_exitBox = nullptr;
         // Through the shared book: a general box still open on the owner keeps it disabled.
-        msg::releaseOwner(owner);
+        if (*ownerHeld) msg::releaseOwner(owner);
         if (owner) {
             ::BringWindowToTop(owner);
             ::ShowWindow(owner, SW_SHOW);
@@ -71,7 +75,7 @@ void showExitBox(HWND owner, int percent) {
     };
     if (!box->create(owner, L"", 0, 0, 0, 0, 0, 0)) {
         writeLog("showExitBox", __LINE__, L"leave box not created! error = %lu", ::GetLastError());
-        return;
+        return;  // its final message has forgotten and deleted the box
     }
     SkinKit::CManagerUI& pm = box->manager();
     setText(pm, L"titlelabel", "MSGBox_noice");
@@ -89,4 +93,5 @@ void showExitBox(HWND owner, int percent) {
     // The keys start on "No", the answer that keeps the installation going.
     if (auto* no = box->find<SkinKit::CButtonUI>(L"btnRight")) no->setFocus();
     msg::holdOwner(owner);
+    *ownerHeld = true;
 }

@@ -62,17 +62,12 @@ UINT_PTR UiDispatcher::setTimer(UINT elapseMs, Runable* body) {
         Runable::release(body);
         return 0;
     }
-    timers_[id] = body;
+    timers_.add(id, body);
     return id;
 }
 
 void UiDispatcher::killTimer(UINT_PTR id) {
-    auto it = timers_.find(id);
-    if (it == timers_.end()) return;
-    Runable* body = it->second;
-    timers_.erase(it);
-    ::KillTimer(window_, id);
-    Runable::release(body);
+    if (timers_.remove(id)) ::KillTimer(window_, id);
 }
 
 LRESULT CALLBACK UiDispatcher::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,9 +79,7 @@ LRESULT CALLBACK UiDispatcher::windowProc(HWND hwnd, UINT message, WPARAM wParam
         return 0;
     }
     if (message == WM_TIMER && self) {
-        auto it = self->timers_.find(wParam);
-        // The body may kill its own timer; keep it alive until it returns.
-        if (it != self->timers_.end()) it->second->run();
+        self->timers_.run(wParam);
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include <functional>
-#include <map>
 
 #include "app/threads/OwnerLedger.h"
 #include "app/threads/Runable.h"
+#include "app/threads/TimerLedger.h"
 
 class UiDispatcher {
 public:
@@ -31,7 +31,8 @@ public:
     // UI thread. Runs body every elapseMs until killTimer; returns its identifier, or 0 (body
     // released) for a zero elapse, a null body or a SetTimer failure.
     UINT_PTR setTimer(UINT elapseMs, Runable* body);
-    // UI thread. Stops and releases a timer; an unknown identifier is ignored.
+    // UI thread. Stops a timer and releases its body (once the body's run returns when it
+    // kills its own timer); an unknown identifier is ignored.
     void killTimer(UINT_PTR id);
 
     DWORD uiThreadId() const { return uiThreadId_; }
@@ -45,7 +46,7 @@ private:
     DWORD uiThreadId_ = 0;
     HWND window_ = nullptr;
     // Touched on the UI thread only.
-    std::map<UINT_PTR, Runable*> timers_;
+    TimerLedger timers_;
     UINT_PTR lastTimerId_ = 0;
 };
 

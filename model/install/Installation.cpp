@@ -42,28 +42,45 @@ bool runInstaller(const std::wstring& installerFile, const std::wstring& paramet
     return true;
 }
 
-void createGameShortcut() {
-    const install::GameShortcut s = install::gameShortcut(DownloaderModel::instance()->installDir());
+void createGameShortcut(const std::wstring& installFolder) {
+    const install::GameShortcut s = install::gameShortcut(installFolder);
     helper::disk::createShortcut(s.name, s.iconPath, s.workingFolder, s.target, s.arguments);
 }
 
-void DownloaderModel::_threadInsPlayer() {
-    const std::wstring folder = installDir_;
-    const std::wstring parameters = install::installerParameters(openId_, region_, folder, googleId_);
+void DownloaderModel::startInstallation() {
+    InstallJob job;
+    job.folder = installDir_;
+    job.openId = openId_;
+    job.region = region_;
+    job.googleId = googleId_;
+    job.installerFile = ConfigImp::instance().getInstallerPath(installDir_);
+    job.downloadStartTick = downloadStartTick_.load();
+    // The model is touched only by bodies that run on the UI thread under its key: once the
+    // model is gone its key is cancelled and they are dropped.
+    ModelPoster toModel = [model = this, owner = postOwner()](std::function<void(DownloaderModel&)> step) {
+        UiDispatcher::instance()->post(owner, [model, step = std::move(step)] { step(*model); });
+    };
+    runDetached([job = std::move(job), toModel = std::move(toModel)] { _threadInsPlayer(job, toModel); });
+}
+
+void DownloaderModel::_threadInsPlayer(const InstallJob& job, const ModelPoster& toModel) {
+    const std::wstring parameters = install::installerParameters(job.openId, job.region, job.folder, job.googleId);
     writeLog("DownloaderModel::_threadInsPlayer", __LINE__, L"install player param: %s", parameters.c_str());
-    const std::wstring installer = ConfigImp::instance().getInstallerPath(folder);
     killEmulatorProcesses();
-    if (!utility::ufile::pathExists(installer)) report(L"download_installPlayerNotExit", openId_ + L"_1");
-    const bool started = runInstaller(installer, parameters, downloadStartTick_.load());
+    if (!utility::ufile::pathExists(job.installerFile)) {
+        const std::wstring label = job.openId + L"_1";
+        toModel([label](DownloaderModel& model) { model.report(L"download_installPlayerNotExit", label); });
+    }
+    const bool started = runInstaller(job.installerFile, parameters, job.downloadStartTick);
 
     // The shell-link objects need COM on this thread.
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    createGameShortcut();
+    createGameShortcut(job.folder);
     if (SUCCEEDED(com)) ::CoUninitialize();
 
-    utility::ufile::makeDir(install::dataFolderOf(folder));
-    UiDispatcher::instance()->post(postOwner(), [this, started] {
-        if (onInstallFinished) onInstallFinished(started);
+    utility::ufile::makeDir(install::dataFolderOf(job.folder));
+    toModel([started](DownloaderModel& model) {
+        if (model.onInstallFinished) model.onInstallFinished(started);
     });
 }
 

@@ -17,8 +17,19 @@ void killEmulatorProcesses();
 // outlived the wait; its exit code is not read.
 bool runInstaller(const std::wstring& installerFile, const std::wstring& parameters, uint32_t downloadStartTick);
 
-// The game's desktop shortcut from the model's install folder. Needs COM on the calling thread.
-void createGameShortcut();
+// The game's desktop shortcut for installFolder. Needs COM on the calling thread.
+void createGameShortcut(const std::wstring& installFolder);
+
+// What the installation task needs, copied from the model on the UI thread when it starts: the
+// task never reaches the model from its own thread.
+struct InstallJob {
+    std::wstring folder;
+    std::wstring openId;
+    std::wstring region;
+    std::wstring googleId;
+    std::wstring installerFile;
+    uint32_t downloadStartTick = 0;
+};
 
 // UI thread: the emulator on the run's game package.
 void startPlayerWithPackage();

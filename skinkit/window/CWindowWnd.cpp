@@ -1,7 +1,9 @@
 #include "skinkit/window/CWindowWnd.h"
 
-
 #include <algorithm>
+#include <string>
+
+#include "utility/log/Log.h"
 
 namespace SkinKit {
 
@@ -21,16 +23,35 @@ bool CWindowWnd::registerWindowClass() {
 }
 
 HWND CWindowWnd::create(HWND parent, const wchar_t* name, DWORD style, DWORD exStyle, int x, int y, int cx, int cy) {
-    if (!registerWindowClass()) return nullptr;
-    ::CreateWindowExW(exStyle, windowClassName(), name ? name : L"", style, x, y, cx, cy, parent, nullptr,
-                      moduleInstance(), this);
-    return m_hwnd;
+    const std::wstring className = windowClassName();
+    HWND hwnd = nullptr;
+    Creation creation{this};
+    if (registerWindowClass()) {
+        m_creation = &creation;
+        hwnd = ::CreateWindowExW(exStyle, className.c_str(), name ? name : L"", style, x, y, cx, cy, parent, nullptr,
+                                 moduleInstance(), &creation);
+        if (hwnd) {
+            m_creation = nullptr;  // the window exists, so its object does too
+            return hwnd;
+        }
+    }
+    const DWORD error = ::GetLastError();
+    writeLog("SkinKit::CWindowWnd::create", __LINE__, L"window of class %s not created! error = %lu", className.c_str(),
+             error);
+    // A window destroyed during its creation has had its final message; otherwise no window
+    // ever took the object, and it ends here the same way.
+    if (!creation.ended) {
+        m_creation = nullptr;
+        onFinalMessage(nullptr);
+    }
+    ::SetLastError(error);
+    return nullptr;
 }
 
 LRESULT CALLBACK CWindowWnd::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWindowWnd* self;
     if (message == WM_NCCREATE) {
-        self = static_cast<CWindowWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self = static_cast<Creation*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->window;
         self->m_hwnd = hwnd;
         ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     } else {
@@ -39,6 +60,10 @@ LRESULT CALLBACK CWindowWnd::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
             LRESULT result = ::CallWindowProcW(self->m_oldWndProc, hwnd, message, wParam, lParam);
             ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             self->m_hwnd = nullptr;
+            if (self->m_creation) {
+                self->m_creation->ended = true;
+                self->m_creation = nullptr;
+            }
             self->onFinalMessage(hwnd);
             return result;
         }
@@ -53,6 +78,8 @@ LRESULT CWindowWnd::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CWindowWnd::showWindow(bool show, bool takeFocus) {
     if (!::IsWindow(m_hwnd)) return;
+    // A window that takes no activation ("noactivate") is shown without it too.
+    if (::GetWindowLongW(m_hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) takeFocus = false;
     ::ShowWindow(m_hwnd, show ? (takeFocus ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE) : SW_HIDE);
 }
 

@@ -16,9 +16,14 @@ public:
     HWND hwnd() const { return m_hwnd; }
     operator HWND() const { return m_hwnd; }
 
+    // The new window, or null. A failure is logged with its error (kept as the last error) and
+    // ends the object exactly as a window's end does: onFinalMessage has run once (with a null
+    // handle when no window was ever bound to the object) and may have deleted it, so a caller
+    // never touches the object after a null result.
     HWND create(HWND parent, const wchar_t* name, DWORD style, DWORD exStyle, int x = CW_USEDEFAULT,
                 int y = CW_USEDEFAULT, int cx = CW_USEDEFAULT, int cy = CW_USEDEFAULT);
-    // SW_SHOWNORMAL with focus, SW_SHOWNOACTIVATE without; SW_HIDE when show is false.
+    // SW_SHOWNORMAL with focus, SW_SHOWNOACTIVATE without (always for a window with
+    // WS_EX_NOACTIVATE); SW_HIDE when show is false.
     void showWindow(bool show = true, bool takeFocus = true);
     // Posts WM_CLOSE with result as wParam when the window exists.
     void close(UINT result = IDOK);
@@ -35,12 +40,19 @@ public:
     virtual void onFinalMessage(HWND hwnd) {}
 
 protected:
+    // Lives on create's stack while CreateWindowExW runs.
+    struct Creation {
+        CWindowWnd* window;
+        bool ended = false;  // WM_NCDESTROY came during creation: onFinalMessage has run
+    };
+
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool registerWindowClass();
 
     HWND m_hwnd = nullptr;
     WNDPROC m_oldWndProc = ::DefWindowProcW;
     bool m_subclassed = false;
+    Creation* m_creation = nullptr;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
 };

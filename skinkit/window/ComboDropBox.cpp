@@ -32,8 +32,7 @@ ComboDropBox* ComboDropBox::open(ManagerWindow& owner, CComboUI& combo) {
     if (!box->create(ownerWindow, L"", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, place.left, place.top,
                      place.width(), place.height())) {
         writeLog("ComboDropBox::open", __LINE__, L"cannot create the drop-down box: %lu", ::GetLastError());
-        delete box;
-        return nullptr;
+        return nullptr;  // its final message has deleted the box
     }
     box->m_pmWindow.attach(box->m_hwnd);
     box->m_pm.layout(place.width(), place.height());

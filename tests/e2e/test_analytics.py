@@ -51,3 +51,24 @@ def test_a_run_reports_its_start_on_both_channels(prefix, program, servers, tmp_
     timestamp = dict(u["headers"])["timestamp"]
     text = f"qelbrant*timestamp={timestamp}1024".encode()
     assert dict(u["headers"])["signature"] == hashlib.md5(text).hexdigest()[-8:]
+
+
+def test_quitting_while_a_measurement_post_waits_leaves_libcurl_alone(prefix, program, servers):
+    # The recorder holds every measurement post, so "download_run" is still inside libcurl
+    # when the user closes the window: the teardown must not release libcurl under it.
+    hold = servers.workdir / "hold_mp"
+    hold.write_text("")
+    process = prefix.start(program)
+    try:
+        window = prefix.display.wait_window("downloader.exe")
+        prefix.wait_log(r"KVCurlDownloader::postRequest start")
+        prefix.display.xdotool("windowfocus", "--sync", window, check=False)
+        prefix.display.xdotool("key", "Escape", check=False)
+        assert process.wait(timeout=60) == 0
+    finally:
+        if process.poll() is None:
+            process.kill()
+        hold.unlink()
+        time.sleep(0.5)  # the held post is recorded now, before the next test counts
+    log = prefix.run_log()
+    assert "curl_global_cleanup skipped: 1 transfers still running" in log

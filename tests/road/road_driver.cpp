@@ -5,8 +5,9 @@
 //   KORVEL_ROAD_RECORD       file the callbacks are appended to (required)
 //   KORVEL_ROAD_INSTALL_DIR  install folder, as the path page would set it
 //   KORVEL_ROAD_STEPS        "full" (default), "download", "install", "starts" (the end of a
-//                            run only) or "teardown=<ms>"
-//                            (the model is torn down that long after the download started)
+//                            run only), "teardown=<ms>" (the model is torn down that long
+//                            after the download started) or "install-then-leave" (the model is
+//                            torn down and destroyed right after the installation started)
 //   KORVEL_ROAD_START_TWICE  "1": the install action runs twice
 //   KORVEL_ROAD_NO_URL       "1": the URL worker's result is taken back before the download
 //                            starts, as if it had found no URL
@@ -25,6 +26,7 @@
 #include "app/threads/UiDispatcher.h"
 #include "model/DownloaderModel.h"
 #include "model/install/Installation.h"
+#include "net/CurlGlobal.h"
 #include "report/KVReporter.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
@@ -125,7 +127,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     common::installLogSink();
     UiDispatcher::create();
     common::LogFile::open(logFolder + L"downloader.log");
-    ::curl_global_init(CURL_GLOBAL_ALL);
+    CurlGlobal::init();
 
     DownloaderModel* model = DownloaderModel::instance();
     model->popupExistPwnd();
@@ -159,8 +161,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
         ::Sleep(3000);
         model->runGame();
     } else if (steps == L"install") {
-        runDetached([model] { model->_threadInsPlayer(); });
+        model->startInstallation();
         pumpUntil([&] { return installFinished; }, 300000);
+        recordShortcut();
+    } else if (steps == L"install-then-leave") {
+        // The user closes the window while the installer runs: the window's end takes the model
+        // down, and the teardown after the loop makes a fresh one, as the program does.
+        model->startInstallation();
+        model->uninit();
+        DownloaderModel::destroyInstance();
+        model = DownloaderModel::instance();
+        record("\"cb\": \"left\"");
+        pumpUntil([] { return detachedTaskCount() == 0; }, 300000);
         recordShortcut();
     } else {
         if (env(L"KORVEL_ROAD_NO_URL") == L"1") DownloaderModelTestAccess::forgetPlayerUrl(*model);
@@ -176,7 +188,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
         } else {
             pumpUntil([&] { return outcome != Outcome::none; }, 600000);
             if (outcome == Outcome::success && steps == L"full") {
-                runDetached([model] { model->_threadInsPlayer(); });
+                model->startInstallation();
                 pumpUntil([&] { return installFinished; }, 300000);
                 recordShortcut();
                 // The end of a run without package requests, as the window does it.
@@ -193,7 +205,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     model->uninit();
     DownloaderModel::destroyInstance();
     KVReporter::instance().stop();
-    ::curl_global_cleanup();
+    CurlGlobal::cleanupWhenIdle();
     if (common::LogFile* log = common::LogFile::instance()) log->flush(1000);
     ::CoUninitialize();
     return 0;

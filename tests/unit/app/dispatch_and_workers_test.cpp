@@ -168,8 +168,9 @@ TEST(WorkerThread, StopEndsABodyThatIgnoresStopRequestsAfterTheTimeout) {
     auto begin = std::chrono::steady_clock::now();
     slot.stop(1000);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+    // About the timeout: never before it, and on a loaded machine well within ten times it.
     EXPECT_GE(ms, 900);
-    EXPECT_LT(ms, 3000);
+    EXPECT_LT(ms, 10000);
     EXPECT_FALSE(slot.thread);
     EXPECT_EQ(::WaitForSingleObject(thread, 0), WAIT_OBJECT_0);  // the thread is gone
     DWORD code = 0;

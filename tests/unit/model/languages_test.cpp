@@ -94,13 +94,21 @@ TEST(LanguageTable, CellsThatDoNotFitAndNulBytes) {
     std::string table = "Code\tlanguage_code\ten_US\r\nLanguage\tlanguage_name\tEnglish\r\n";
     table += "Label\tlong\t" + std::string(511, 'x') + "\r\n";
     table += "Label\ttoolong\t" + std::string(512, 'x') + "\r\n";
+    // A NUL inside a line ends neither the line nor the table; one where a line begins ends it.
+    table += std::string("Label\tinner\tone\0two\r\n", 21);
     table += "Label\tlast\tseen\r\n";
     table += std::string("\0Label\tafter\tnul\r\n", 18);
     auto en = parseLanguageTable(table, L"en_US");
     EXPECT_EQ(en[L"long"].size(), 511u);
     EXPECT_EQ(en[L"toolong"], L"");  // 512 units and the NUL do not fit the cell buffer
+    EXPECT_EQ(en[L"inner"], std::wstring(L"one\0two", 7));
     EXPECT_EQ(en[L"last"], L"seen");
     EXPECT_EQ(en.count(L"after"), 0u);
+    // After line separators the NUL still stands where a line begins.
+    auto cut = parseLanguageTable(std::string("Code\tlanguage_code\ten_US\r\nLanguage\tlanguage_name\tEnglish\r\n"
+                                              "Label\tsure\tSure\r\n\t\r\n\0Label\tno\tNo\r\n", 92),
+                                  L"en_US");
+    EXPECT_EQ(cut.size(), 1u);
 }
 
 TEST(LanguageTable, BesideTheProgramFirstThenTheSkin) {

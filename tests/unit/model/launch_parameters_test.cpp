@@ -71,6 +71,8 @@ TEST(LaunchParameters, CommandLineCases) {
         {L"\"\"name=x\"\"", {{L"\"name", L"x\""}}},
         {L"", {}},
         {L"no pairs at all", {}},
+        // Only spaces are trimmed: a TAB stays part of the key or value.
+        {L"name\t= a\t|\tpackage=p", {{L"name\t", L"a\t"}, {L"\tpackage", L"p"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utility::toUtf8(c.commandLine));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "model/ConfigImp.h"
@@ -11,10 +12,15 @@
 #include "model/LanguageCodes.h"
 #include "utility/disk/DiskSurvey.h"
 #include "utility/file/FileOps.h"
+#include "utility/system/SystemInfo.h"
 #include "utility/text/Utf.h"
 
 struct DownloaderModelTestAccess {
     static void calcInstallPath(DownloaderModel& model) { model._calcInstallPath(); }
+    static void holdInstanceMutex(DownloaderModel& model, const wchar_t* key) {
+        model.instanceMutex_ = utility::createNamedMutex(key, false, true);
+    }
+    static WorkerThread& downloadWorker(DownloaderModel& model) { return model.downloadWorker_; }
 };
 
 namespace {
@@ -58,6 +64,30 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ModelTest, TeardownClosesTheInstanceMutexBeforeWaitingForItsWorkers) {
+    // A second start during the teardown looks for the mutex; it must be gone while the workers
+    // are still being waited for. The worker here ends as soon as it sees the mutex gone.
+    const wchar_t* key = L"{KorvelTest-teardown-order}";
+    auto exists = [key] {
+        utility::UniqueHandle mutex(::OpenMutexW(SYNCHRONIZE, FALSE, key));
+        return static_cast<bool>(mutex);
+    };
+    DownloaderModelTestAccess::holdInstanceMutex(model(), key);
+    ASSERT_TRUE(exists());
+    std::atomic<bool> goneWhileWorking{false};
+    ASSERT_TRUE(DownloaderModelTestAccess::downloadWorker(model()).start(new FunctionRunable([&] {
+        for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 10000; ::Sleep(5)) {
+            if (!exists()) {
+                goneWhileWorking = true;
+                return;
+            }
+        }
+    })));
+    model().uninit();
+    EXPECT_TRUE(goneWhileWorking);
+    EXPECT_FALSE(exists());
+}
 
 TEST_F(ModelTest, EarlierRegionalInstallationOfVariant9InTaiwan) {
     setInstallDir(L"Software\\Merrow\\zqplayer-tw", L"E:\\Emu\\");

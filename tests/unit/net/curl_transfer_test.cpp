@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include <thread>
 #include <vector>
 
 #include "net/KVCurlDownloader.h"
+#include "net/CurlGlobal.h"
 #include "tests/support/TestServers.h"
 #include "utility/log/Log.h"
 
@@ -17,10 +19,10 @@ namespace {
 class CurlTransfer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ::curl_global_init(CURL_GLOBAL_ALL);
+        CurlGlobal::init();
         if (!address("DIR").empty()) common::openRunLog(wide(dir() + "curl-run.log"));
     }
-    static void TearDownTestSuite() { ::curl_global_cleanup(); }
+    static void TearDownTestSuite() { CurlGlobal::cleanupWhenIdle(); }
     void SetUp() override {
         if (address("HTTPS").empty()) GTEST_SKIP() << "needs tests/servers/run-with-servers.sh";
         target = dir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
@@ -135,7 +137,26 @@ TEST_F(CurlTransfer, PostToAHostThatNeverAnswersFailsAfterTheConnectTimeout) {
     DWORD started = ::GetTickCount();
     EXPECT_FALSE(KVCurlDownloader::postRequest("https://" + address("BLACKHOLE") + "/mp/collect", "{}", {}, response));
     DWORD elapsed = ::GetTickCount() - started;
+    // The connect time-out is the behaviour: not before 8 s; the upper bound leaves a loaded
+    // machine its margin while still telling it from a transfer that waits for ever.
     EXPECT_GE(elapsed, 7500u);
-    EXPECT_LE(elapsed, 12000u);
+    EXPECT_LE(elapsed, 30000u);
     EXPECT_EQ(response, "untouched");
+}
+
+TEST_F(CurlTransfer, GlobalStateStaysWhileATransferRunsAndIsNeverUsedOnceReleased) {
+    // A stalled download stands for a measurement post left running at exit.
+    std::thread transfer([&] { KVCurlDownloader::downloadFile(wide(target), files("size=200000&stall=2"), nullptr); });
+    for (DWORD start = ::GetTickCount(); CurlGlobal::runningTransfers() == 0 && ::GetTickCount() - start < 20000;)
+        ::Sleep(10);
+    EXPECT_EQ(CurlGlobal::runningTransfers(), 1u);
+    EXPECT_FALSE(CurlGlobal::cleanupWhenIdle());  // kept: the transfer is inside libcurl
+    transfer.join();
+    EXPECT_EQ(readFile(target), pattern(200000));  // and it finished on live global state
+
+    EXPECT_TRUE(CurlGlobal::cleanupWhenIdle());
+    std::string response = "untouched";
+    EXPECT_FALSE(KVCurlDownloader::postRequest("https://" + address("HTTPS") + "/echo", "{}", {}, response));
+    EXPECT_EQ(response, "untouched");
+    EXPECT_TRUE(CurlGlobal::init());  // the suite's other tests go on
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
     }
     // Whether the run log shows text within a few seconds (its writer has its own thread).
     static bool logShows(const std::string& text) {
-        for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000; ::Sleep(50))
+        for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 30000; ::Sleep(50))
             if (readFile(dir() + "wininet-run.log").find(text) != std::string::npos) return true;
         return false;
     }
@@ -132,4 +133,41 @@ TEST_F(WinInetDownload, StopFromAnotherThreadEndsTheTransferAndTheNextRunsNormal
     Progress progress;
     EXPECT_TRUE(downloader.download(url("HTTPS", "size=100000"), wide(target), &progress));
     EXPECT_EQ(readFile(target), pattern(100000));
+}
+
+namespace utility {
+struct CHttpClientTestAccess {
+    static std::timed_mutex& rootLock(CHttpClient& client) { return client.rootLock_; }
+};
+}  // namespace utility
+
+namespace {
+
+struct LockHolder {
+    std::timed_mutex* lock;
+    HANDLE locked;
+};
+
+DWORD WINAPI holdForEver(void* p) {
+    auto* h = static_cast<LockHolder*>(p);
+    h->lock->lock();
+    ::SetEvent(h->locked);
+    ::Sleep(INFINITE);
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(WinInetDownload, AStopAfterAWorkerDiedHoldingTheRootLockReturnsAndSaysSo) {
+    // Shutdown ends a model worker by force after its bounded wait; it may die inside the lock.
+    LockHolder holder{&utility::CHttpClientTestAccess::rootLock(downloader), ::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    HANDLE worker = ::CreateThread(nullptr, 0, &holdForEver, &holder, 0, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(holder.locked, 10000), WAIT_OBJECT_0);
+    ::TerminateThread(worker, 1);
+    ::WaitForSingleObject(worker, 10000);
+    ::CloseHandle(worker);
+    ::CloseHandle(holder.locked);
+
+    downloader.stop();  // returns instead of waiting for a lock nobody will release
+    EXPECT_TRUE(logShows("root lock abandoned after 1000 ms: root handle left open"));
 }

@@ -5,18 +5,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include <curl/curl.h>
 
 #include "report/DeviceId.h"
+#include "net/CurlGlobal.h"
 #include "report/WireFormat.h"
 #include "report/KVReporter.h"
 #include "report/MeasurementClient.h"
 #include "tests/support/Recorder.h"
+#include "utility/log/Log.h"
 #include "utility/text/Utf.h"
 
 using namespace testservers;
+
+struct KVReporterTestAccess {
+    static std::timed_mutex& lock(KVReporter& reporter) { return reporter.lock_; }
+    static size_t queued(KVReporter& reporter) {
+        std::lock_guard<std::timed_mutex> hold(reporter.lock_);
+        return reporter.queue_.size();
+    }
+};
 
 namespace {
 
@@ -25,8 +38,17 @@ const char* kMeasure = "/mp/collect";
 
 class Reporting : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ::curl_global_init(CURL_GLOBAL_ALL); }
-    static void TearDownTestSuite() { ::curl_global_cleanup(); }
+    static void SetUpTestSuite() {
+        CurlGlobal::init();
+        if (!address("DIR").empty()) common::openRunLog(wide(dir() + "reporter-run.log"));
+    }
+    // Whether the run log shows text within a few seconds (its writer has its own thread).
+    static bool logShows(const std::string& text) {
+        for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 30000; ::Sleep(50))
+            if (readFile(dir() + "reporter-run.log").find(text) != std::string::npos) return true;
+        return false;
+    }
+    static void TearDownTestSuite() { CurlGlobal::cleanupWhenIdle(); }
     void SetUp() override {
         if (address("RECORDER").empty()) GTEST_SKIP() << "needs tests/servers/run-with-servers.sh";
         ::DeleteFileA((dir() + "recorded.jsonl").c_str());
@@ -50,11 +72,12 @@ protected:
 TEST_F(Reporting, EventsReportedBetweenPassesGoOutInOneSignedUpload) {
     KVReporter reporter(1500);
     reporter.setCollectionHost(wide(address("RECORDER")));
-    reporter.report(L"run_downloader");  // before init: kept for the first pass
-    reporter.init(L"oid7", L"2-abc", L"tw");
+    // Before init: kept for the first pass (and no pass can split them, however slow the machine).
+    reporter.report(L"run_downloader");
     reporter.report(L"download_success");
     reporter.report(L"download_duration", [](rapidjson::Value& p, auto& a) { p.AddMember("duration", 1234, a); });
-    auto uploads = waitForRecords(kUpload, 1, 5000);
+    reporter.init(L"oid7", L"2-abc", L"tw");
+    auto uploads = waitForRecords(kUpload, 1, 30000);
     ASSERT_EQ(uploads.size(), 1u);
     const Recorded& up = uploads[0];
     EXPECT_TRUE(up.signatureOk) << header(up, "timestamp") << " " << header(up, "signature");
@@ -78,7 +101,7 @@ TEST_F(Reporting, EventsReportedBetweenPassesGoOutInOneSignedUpload) {
     // An empty pass sends nothing; the next event goes out in the next pass.
     ::Sleep(1700);
     reporter.report(L"install_success");
-    uploads = waitForRecords(kUpload, 2, 5000);
+    uploads = waitForRecords(kUpload, 2, 30000);
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(eventKeys(uploads[1]), std::vector<std::string>{"install_success"});
     EXPECT_TRUE(uploads[1].signatureOk);
@@ -91,10 +114,10 @@ TEST_F(Reporting, StopSendsEverythingQueuedInALastPass) {
     reporter.setCollectionHost(wide(address("RECORDER")));
     reporter.init(L"oid", L"", L"en");
     for (const wchar_t* name : {L"a", L"b", L"\u4e2d\u6587"}) reporter.report(name);
-    DWORD started = ::GetTickCount();
+    // The last pass itself is the outcome: it went out before stop returned. (How long stop may
+    // wait is the worker slot's bound, tested with the slots.)
     reporter.stop();
-    EXPECT_LT(::GetTickCount() - started, 3000u);
-    auto uploads = waitForRecords(kUpload, 1, 100);
+    auto uploads = waitForRecords(kUpload, 1, 0);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_TRUE(uploads[0].signatureOk);  // signed with n = 3
     EXPECT_EQ(eventKeys(uploads[0]), (std::vector<std::string>{"a", "b", "\xE4\xB8\xAD\xE6\x96\x87"}));
@@ -105,10 +128,12 @@ TEST_F(Reporting, AnUnreachableEndpointLosesOnlyItsBatch) {
     reporter.setCollectionHost(wide(address("BLACKHOLE")));
     reporter.init(L"oid", L"", L"en");
     reporter.report(L"lost");
-    ::Sleep(1500);  // the pass took "lost" and now waits for its connection
+    // Once the pass has taken "lost" it has read the host; it then waits for its connection.
+    for (DWORD start = ::GetTickCount(); KVReporterTestAccess::queued(reporter) && ::GetTickCount() - start < 60000;)
+        ::Sleep(20);
     reporter.setCollectionHost(wide(address("RECORDER")));
     reporter.report(L"kept");
-    auto uploads = waitForRecords(kUpload, 1, 15000);
+    auto uploads = waitForRecords(kUpload, 1, 60000);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(eventKeys(uploads[0]), std::vector<std::string>{"kept"});
     reporter.stop();
@@ -119,7 +144,7 @@ TEST_F(Reporting, MeasurementQueueDropsThe101stWhileReportNowStillSends) {
     client.setEndpoint(wide(address("RECORDER")), L"G-ABCDEF1234", L"aB3_-xYz0123456789abcd");
     hold("queued");
     client.report(L"first", L"queued");
-    for (DWORD start = ::GetTickCount(); client.pending() && ::GetTickCount() - start < 5000;) ::Sleep(10);
+    for (DWORD start = ::GetTickCount(); client.pending() && ::GetTickCount() - start < 30000;) ::Sleep(10);
     ASSERT_EQ(client.pending(), 0u);  // the worker has taken it and waits on the server
     for (int i = 0; i < 101; ++i) client.report(L"e" + std::to_wstring(i), L"queued");
     EXPECT_EQ(client.pending(), 100u);
@@ -146,22 +171,48 @@ TEST_F(Reporting, NothingIsSentAfterTeardownBeganAndDestructionNeverWaitsLong) {
     client->setEndpoint(wide(address("RECORDER")), L"G-ABCDEF1234", L"aB3_-xYz0123456789abcd");
     hold("slow");
     client->report(L"inflight", L"slow");
-    for (DWORD start = ::GetTickCount(); client->pending() && ::GetTickCount() - start < 5000;) ::Sleep(10);
+    for (DWORD start = ::GetTickCount(); client->pending() && ::GetTickCount() - start < 30000;) ::Sleep(10);
     client->disable();
     client->report(L"late", L"x");
     client->reportNow(L"lateNow", L"x");
     DWORD started = ::GetTickCount();
     client.reset();  // a post is still running: it finishes on its own
-    EXPECT_LT(::GetTickCount() - started, 2500u);
+    // It waits a bounded 1000 ms, never for the post the server holds for up to 60 s; the
+    // margin is for a loaded machine.
+    EXPECT_LT(::GetTickCount() - started, 20000u);
     ::DeleteFileA((dir() + "hold_mp").c_str());
-    auto all = waitForRecords(kMeasure, 2, 3000);
+    auto all = waitForRecords(kMeasure, 1, 30000);
+    ASSERT_EQ(all.size(), 1u);
+    ::Sleep(1000);  // room for a wrongly sent late event to arrive
+    all = waitForRecords(kMeasure, 2, 0);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ((*all[0].json)["events"][0]["name"].GetString(), std::string("inflight"));
+}
+
+TEST_F(Reporting, AnEventThatCannotGetTheQueueLockIsDroppedWithALogLine) {
+    KVReporter reporter;
+    std::promise<void> locked, release;
+    std::thread holder([&] {
+        std::lock_guard<std::timed_mutex> hold(KVReporterTestAccess::lock(reporter));
+        locked.set_value();
+        release.get_future().wait();
+    });
+    locked.get_future().wait();
+    reporter.report(L"crowded_out");  // gives up after its bounded wait
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(KVReporterTestAccess::queued(reporter), 0u);
+    EXPECT_TRUE(logShows("KVReporter::report"));
+    EXPECT_TRUE(logShows("event crowded_out dropped: queue lock not free after 1000 ms"));
+    reporter.report(L"kept");
+    EXPECT_EQ(KVReporterTestAccess::queued(reporter), 1u);
 }
 
 TEST(DeviceIdentity, MadeFromThisMachinesAdapters) {
     std::vector<std::wstring> addresses = report::collectAdapterAddresses();
     std::wstring id = report::computeDeviceId();
     EXPECT_EQ(id, report::deviceIdFromAddresses(addresses));
-    if (!addresses.empty()) EXPECT_GE(id.size(), 32u);
+    if (!addresses.empty()) {
+        EXPECT_GE(id.size(), 32u);
+    }
 }

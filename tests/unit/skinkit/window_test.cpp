@@ -31,4 +31,61 @@ TEST(LayoutWindowCreation, TheWindowKeepsThePlaceItWasCreatedAtAndLosesItsCaptio
     SkinKit::setSkinFolder(L"");
 }
 
+// Counts the ends of windows that delete themselves, the way the program's windows do.
+class SelfDeletingWindow : public SkinKit::CWindowWnd {
+public:
+    SelfDeletingWindow(const wchar_t* className, bool failCreate, int& ends)
+        : className_(className), failCreate_(failCreate), ends_(ends) {}
+    const wchar_t* windowClassName() const override { return className_; }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CREATE && failCreate_) return -1;
+        return CWindowWnd::handleMessage(message, wParam, lParam);
+    }
+    void onFinalMessage(HWND) override {
+        ++ends_;
+        delete this;
+    }
+
+private:
+    ~SelfDeletingWindow() override = default;
+    const wchar_t* className_;
+    bool failCreate_;
+    int& ends_;
+};
+
+LRESULT CALLBACK refuseCreation(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) return FALSE;
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST(WindowCreationFailure, TheObjectEndsExactlyOnceWhetherOrNotAWindowEverTookIt) {
+    // After WM_NCCREATE: the window is destroyed during creation and its final message ends it.
+    int ends = 0;
+    auto* late = new SelfDeletingWindow(L"KorvelTestFailingCreate", true, ends);
+    EXPECT_EQ(late->create(nullptr, L"", WS_POPUP, 0, 0, 0, 10, 10), nullptr);
+    EXPECT_EQ(ends, 1);
+
+    // Before WM_NCCREATE: a class of that name that refuses every window, so no message ever
+    // reaches the object; create ends it itself and keeps the error.
+    WNDCLASSEXW wc = {sizeof wc};
+    wc.lpfnWndProc = &refuseCreation;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"KorvelTestRefusedClass";
+    ASSERT_NE(::RegisterClassExW(&wc), 0);
+    ends = 0;
+    auto* early = new SelfDeletingWindow(L"KorvelTestRefusedClass", false, ends);
+    EXPECT_EQ(early->create(nullptr, L"", WS_POPUP, 0, 0, 0, 10, 10), nullptr);
+    EXPECT_EQ(ends, 1);
+    ::UnregisterClassW(L"KorvelTestRefusedClass", ::GetModuleHandleW(nullptr));
+
+    // And a window that is created ends once, at its destruction.
+    ends = 0;
+    auto* fine = new SelfDeletingWindow(L"KorvelTestFineWindow", false, ends);
+    HWND hwnd = fine->create(nullptr, L"", WS_POPUP, 0, 0, 0, 10, 10);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(ends, 0);
+    ::DestroyWindow(hwnd);
+    EXPECT_EQ(ends, 1);
+}
+
 }  // namespace

@@ -156,6 +156,68 @@ TEST_F(MessageBoxTest, ASecondLeaveBoxReplacesTheFirst) {
     EXPECT_TRUE(::IsWindowEnabled(owner_));
 }
 
+namespace {
+
+LRESULT CALLBACK refuseCreation(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) return FALSE;
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// While it lives, windows of className cannot be created: the class is taken by a procedure
+// that refuses them before the box's object ever sees a message.
+class RefusedClass {
+public:
+    explicit RefusedClass(const wchar_t* className) : name_(className) {
+        ::UnregisterClassW(name_, ::GetModuleHandleW(nullptr));  // registered by earlier tests
+        WNDCLASSEXW wc = {sizeof wc};
+        wc.lpfnWndProc = &refuseCreation;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = name_;
+        registered_ = ::RegisterClassExW(&wc) != 0;
+    }
+    ~RefusedClass() { ::UnregisterClassW(name_, ::GetModuleHandleW(nullptr)); }
+    bool registered() const { return registered_; }
+
+private:
+    const wchar_t* name_;
+    bool registered_ = false;
+};
+
+}  // namespace
+
+TEST_F(MessageBoxTest, ABoxThatCannotBeCreatedLeavesItsOwnerEnabledAndItsTextFree) {
+    {
+        RefusedClass refused(L"MessageBoxWindow");
+        ASSERT_TRUE(refused.registered());
+        msg::showNoticeBox(owner_, msg::confirmButton({}), L"title", L"never shown");
+        EXPECT_TRUE(::IsWindowEnabled(owner_));
+        EXPECT_FALSE(msg::isContentOpen(L"never shown"));
+    }
+    {
+        // A general box holds the owner; the failing leave box must not free it.
+        msg::showNoticeBox(owner_, msg::confirmButton({}), L"title", L"holds the owner");
+        pump();
+        ASSERT_EQ(openBoxes().size(), 1u);
+        RefusedClass refused(L"box");
+        ASSERT_TRUE(refused.registered());
+        showExitBox(owner_, 10);
+        EXPECT_EQ(openExitBox(), nullptr);
+        EXPECT_FALSE(::IsWindowEnabled(owner_));
+        pressButton(openBoxes()[0], 0);
+        pump();
+        EXPECT_TRUE(::IsWindowEnabled(owner_));
+        showExitBox(owner_, 10);
+        EXPECT_EQ(openExitBox(), nullptr);
+        EXPECT_TRUE(::IsWindowEnabled(owner_));
+    }
+    // With the classes back, both boxes show again.
+    msg::showNoticeBox(owner_, msg::confirmButton({}), L"title", L"never shown");
+    showExitBox(owner_, 10);
+    pump();
+    EXPECT_EQ(openBoxes().size(), 1u);
+    EXPECT_NE(openExitBox(), nullptr);
+}
+
 TEST(ConfirmButton, ShowsTheTablesOwnOkUnlessTheTableNamesConfirm) {
     // What the skin reader hands over stands for the packed table of one language.
     auto tableWith = [](const char* rows) {

@@ -8,6 +8,7 @@
 #include "skinkit/platform/ProgramResources.h"
 #include "skinkit/resource/SkinFiles.h"
 
+#include <algorithm>
 #include <string>
 
 namespace SkinKit {
@@ -73,6 +74,31 @@ void CLayoutBuilder::readWindowResources(const CMarkupNode& root, CManagerUI* ma
     }
 }
 
+namespace {
+void copyText(const std::wstring& text, size_t limit, wchar_t* out, size_t capacity) {
+    if (out == nullptr || capacity == 0) return;
+    const size_t n = std::min({text.size(), limit, capacity - 1});
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), out);
+    out[n] = L'\0';
+}
+}  // namespace
+
+void CLayoutBuilder::getLastErrorMessage(wchar_t* out, size_t capacity) const {
+    if (m_limitError.empty()) m_doc.copyErrorMessage(out, capacity);
+    else copyText(m_limitError, 99, out, capacity);
+}
+
+void CLayoutBuilder::getLastErrorLocation(wchar_t* out, size_t capacity) const {
+    if (m_limitError.empty()) m_doc.copyErrorLocation(out, capacity);
+    else copyText(m_limitLocation, 49, out, capacity);
+}
+
+void CLayoutBuilder::failLimit(const wchar_t* message, std::wstring_view location) {
+    if (!m_limitError.empty()) return;  // the first one stands
+    m_limitError = message;
+    m_limitLocation.assign(location);
+}
+
 CControlUI* CLayoutBuilder::build(CManagerUI* manager, CControlUI* parent) {
     CMarkupNode root = m_doc.root();
     if (!root.isValid()) return nullptr;
@@ -84,36 +110,61 @@ CControlUI* CLayoutBuilder::build(CManagerUI* manager, CControlUI* parent) {
             }
         }
     }
-    return buildChildren(root, parent, manager);
+    CControlUI* first = buildChildren(root, parent, manager, m_nesting);
+    if (m_limitError.empty()) return first;
+    // A broken limit fails the whole layout; without a parent nothing else holds the tree.
+    if (parent == nullptr) delete first;
+    return nullptr;
 }
 
-CControlUI* CLayoutBuilder::buildChildren(const CMarkupNode& parentNode, CControlUI* parent, CManagerUI* manager) {
+void CLayoutBuilder::buildInclude(const CMarkupNode& node, CControlUI* parent, CManagerUI* manager, int nesting,
+                                  CControlUI*& first) {
+    const int count = node.hasAttribute(L"count") ? parseInt(node.attributeValue(L"count")) : 1;
+    std::wstring source(node.attributeValue(L"source"));
+    if (source.empty()) return;
+    if (m_includeDepth >= kMaxIncludeDepth) return failLimit(L"Include nested too deeply", source);
+    if (count > kMaxIncludeCount) return failLimit(L"Include count too large", node.attributeValue(L"count"));
+    for (int i = 0; i < count; ++i) {
+        CLayoutBuilder included;
+        included.m_nesting = nesting;
+        included.m_includeDepth = m_includeDepth + 1;
+        included.m_controls = m_controls;
+        CControlUI* made = nullptr;
+        if (m_fromResource) {
+            made = included.create(parseInt(source), m_resourceType, m_callback, manager, parent);
+        } else {
+            made = included.create(source, L"", m_callback, manager, parent);
+        }
+        if (!included.m_limitError.empty()) {
+            failLimit(included.m_limitError.c_str(), included.m_limitLocation);
+            return;
+        }
+        if (parent != nullptr) {
+            if (first == nullptr) first = made;
+        } else if (first == nullptr) {
+            first = made;
+        } else {
+            delete made;  // a second root has nowhere to go
+        }
+    }
+}
+
+CControlUI* CLayoutBuilder::buildChildren(const CMarkupNode& parentNode, CControlUI* parent, CManagerUI* manager,
+                                          int nesting) {
     CControlUI* first = nullptr;
-    for (CMarkupNode node = parentNode.firstChild(); node.isValid(); node = node.nextSibling()) {
+    for (CMarkupNode node = parentNode.firstChild(); node.isValid() && m_limitError.empty(); node = node.nextSibling()) {
         std::wstring_view tag = node.name();
         if (is(tag, L"Image") || is(tag, L"Font") || is(tag, L"Default") || is(tag, L"MultiLanguage")) continue;
 
         if (is(tag, L"Include")) {
-            int count = node.hasAttribute(L"count") ? parseInt(node.attributeValue(L"count")) : 1;
-            std::wstring source(node.attributeValue(L"source"));
-            if (source.empty()) continue;
-            for (int i = 0; i < count; ++i) {
-                CLayoutBuilder included;
-                CControlUI* made = nullptr;
-                if (m_fromResource) {
-                    made = included.create(parseInt(source), m_resourceType, m_callback, manager, parent);
-                } else {
-                    made = included.create(source, L"", m_callback, manager, parent);
-                }
-                if (parent != nullptr) {
-                    if (first == nullptr) first = made;
-                } else if (first == nullptr) {
-                    first = made;
-                } else {
-                    delete made;  // a second root has nowhere to go
-                }
-            }
+            buildInclude(node, parent, manager, nesting, first);
             continue;
+        }
+
+        // Building, placing, painting and destroying a tree each go one call deeper per level.
+        if (nesting >= kMaxNesting) {
+            failLimit(L"Elements nested too deeply", tag);
+            break;
         }
 
         // 3. Make the control: the table, then the plug-ins, then the caller.
@@ -121,9 +172,18 @@ CControlUI* CLayoutBuilder::buildChildren(const CMarkupNode& parentNode, CContro
         if (control == nullptr) control = createPluginControl(tag);
         if (control == nullptr && m_callback != nullptr) control = m_callback->createControl(tag);
         if (control == nullptr) continue;  // unknown: skipped with everything inside it
+        if (++*m_controls > kMaxControls) {
+            delete control;
+            failLimit(L"Too many controls", tag);
+            break;
+        }
 
         // 4. Children first, with the new control as their parent.
-        if (node.hasChildren()) buildChildren(node, control, manager);
+        if (node.hasChildren()) buildChildren(node, control, manager, nesting + 1);
+        if (!m_limitError.empty()) {
+            delete control;
+            break;
+        }
 
         // 5. Attach to the parent: as its cover, as a child node, or as a child. Without a
         // parent only the first control is kept: it is the root.

@@ -33,19 +33,40 @@ public:
     CControlUI* create(int resourceId, const std::wstring& resourceType, IDialogBuilderCallback* callback = nullptr,
                        CManagerUI* manager = nullptr, CControlUI* parent = nullptr);
 
-    void getLastErrorMessage(wchar_t* out, size_t capacity) const { m_doc.copyErrorMessage(out, capacity); }
-    void getLastErrorLocation(wchar_t* out, size_t capacity) const { m_doc.copyErrorLocation(out, capacity); }
+    // The parser's error, or the limit a layout broke (see below), cut to capacity.
+    void getLastErrorMessage(wchar_t* out, size_t capacity) const;
+    void getLastErrorLocation(wchar_t* out, size_t capacity) const;
     const CMarkupDoc& markup() const { return m_doc; }
+
+    // Limits that keep a bad skin from exhausting the stack or the time: a layout that breaks
+    // one fails as a whole, with the limit as its error message and the offending tag or
+    // include source as its location. Nesting counts elements through includes; the control
+    // count covers everything one create builds, includes included.
+    static constexpr int kMaxNesting = 256;
+    static constexpr int kMaxIncludeDepth = 16;
+    static constexpr int kMaxIncludeCount = 1000;
+    static constexpr size_t kMaxControls = 20000;
 
 private:
     CControlUI* build(CManagerUI* manager, CControlUI* parent);
-    CControlUI* buildChildren(const CMarkupNode& parentNode, CControlUI* parent, CManagerUI* manager);
+    CControlUI* buildChildren(const CMarkupNode& parentNode, CControlUI* parent, CManagerUI* manager, int nesting);
+    void buildInclude(const CMarkupNode& node, CControlUI* parent, CManagerUI* manager, int nesting,
+                      CControlUI*& first);
     void readWindowResources(const CMarkupNode& root, CManagerUI* manager);
+    void failLimit(const wchar_t* message, std::wstring_view location);
 
     CMarkupDoc m_doc;
     IDialogBuilderCallback* m_callback = nullptr;
     std::wstring m_resourceType;
     bool m_fromResource = false;
+
+    // Where this builder's elements start (an included layout continues its includer's).
+    int m_nesting = 0;
+    int m_includeDepth = 0;
+    size_t m_ownControls = 0;
+    size_t* m_controls = &m_ownControls;  // shared with the builders of included layouts
+    std::wstring m_limitError;
+    std::wstring m_limitLocation;
 };
 
 }  // namespace SkinKit

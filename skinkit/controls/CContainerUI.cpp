@@ -188,11 +188,12 @@ void CContainerUI::stackChildren(bool vertical) {
             continue;
         }
         const Rect& p = child.padding();
+        const int width = child.fittedWidth();
         if (vertical) {
-            items.push_back(StackItem{child.fixedHeight(), child.minHeight(), child.maxHeight(), child.fixedWidth(),
+            items.push_back(StackItem{child.fixedHeight(), child.minHeight(), child.maxHeight(), width,
                                       child.minWidth(), child.maxWidth(), p.top, p.bottom, p.left, p.right});
         } else {
-            items.push_back(StackItem{child.fixedWidth(), child.minWidth(), child.maxWidth(), child.fixedHeight(),
+            items.push_back(StackItem{width, child.minWidth(), child.maxWidth(), child.fixedHeight(),
                                       child.minHeight(), child.maxHeight(), p.left, p.right, p.top, p.bottom});
         }
         stacked.push_back(&child);

@@ -261,10 +261,11 @@ bool CControlUI::drawImage(IRender& render, const Rect& paintRect, ImageDrawSpec
         const std::wstring& description =
             enlargedImages() && !spec.enlargedDescription.empty() ? spec.enlargedDescription : spec.description;
         parseImageDescription(description, spec);
-        spec.image = m_manager ? m_manager->getOrAddImage(spec.imageName, spec.resourceType, spec.mask, spec.hsl)
-                               : nullptr;
+        spec.found = m_manager && m_manager->getOrAddImage(spec.imageName, spec.resourceType, spec.mask, spec.hsl);
     }
-    const ImageEntry* image = spec.image;
+    // Through the table on every draw: an entry replaced under the same name since is drawn
+    // anew, one removed is not drawn.
+    const ImageEntry* image = spec.found && m_manager ? m_manager->getImage(spec.imageName) : nullptr;
     if (image == nullptr) return false;
 
     Rect source = spec.source;

@@ -58,6 +58,9 @@ public:
     virtual void setPos(const Rect& rect);
     Size fixedXY() const { return m_fixedXY; }
     int fixedWidth() const { return m_fixedWidth; }
+    // The width a stacking parent treats as fixed (0: a share of what is left); the fixed width
+    // unless the control sizes itself to its content.
+    virtual int fittedWidth() const { return m_fixedWidth; }
     int fixedHeight() const { return m_fixedHeight; }
     int minWidth() const { return m_minWidth; }
     int maxWidth() const { return m_maxWidth; }
@@ -127,6 +130,8 @@ public:
     virtual void collectTabStops(std::vector<CControlUI*>& out);
     // A control that can hold the keyboard focus.
     virtual bool isFocusable() const { return false; }
+    // The control takes the Tab key itself instead of letting it move the focus.
+    virtual bool wantsTab() const { return false; }
     // The control whose shortcut is key (upper case), this one or a descendant.
     virtual CControlUI* findByShortcut(wchar_t key);
     // The shortcut's action (buttons click); false when the control cannot act now.

@@ -31,9 +31,7 @@ void CEditUI::paintStatusImage(IRender& render, const Rect& paintRect) {
 
 void CEditUI::paintText(IRender& render) {
     std::wstring shown = m_password ? std::wstring(m_text.size(), L'*') : displayText();
-    Rect area{m_rect.left + m_textPadding.left, m_rect.top + m_textPadding.top, m_rect.right - m_textPadding.right,
-              m_rect.bottom - m_textPadding.bottom};
-    drawTextIn(render, area, shown, currentTextColor());
+    drawTextIn(render, textArea(), shown, currentTextColor());
 }
 
 }  // namespace SkinKit

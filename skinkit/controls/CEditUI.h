@@ -18,6 +18,13 @@ public:
     int maxChars() const { return m_maxChars; }
     uint32_t nativeBkColor() const { return m_nativeBkColor; }
     uint32_t caretColor() const { return m_caretColor; }
+    // Where the text stands: the control less its "textpadding".
+    Rect textArea() const {
+        return Rect{m_rect.left + m_textPadding.left, m_rect.top + m_textPadding.top, m_rect.right - m_textPadding.right,
+                    m_rect.bottom - m_textPadding.bottom};
+    }
+    // The colour the text is drawn in now, which the native edit box takes too.
+    uint32_t editingTextColor() const { return currentTextColor(); }
     void setState(unsigned state) { m_state = state; }
 
     // Focus opens the native editing and leaving it closes it; the text is then the typed one.

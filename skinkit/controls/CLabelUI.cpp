@@ -2,9 +2,13 @@
 
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/core/TextResolver.h"
+#include "skinkit/render/FormattedText.h"
 #include "skinkit/render/IRender.h"
+#include "skinkit/render/TextMeasure.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace SkinKit {
 
@@ -37,14 +41,35 @@ void CLabelUI::setAttribute(std::wstring_view name, std::wstring_view value) {
         }
     } else if (name == L"showhtml") {
         m_showHtml = parseBool(value);
+    } else if (name == L"minwidthex" || name == L"maxwidthex") {
+        (name == L"minwidthex" ? m_minWidthEx : m_maxWidthEx) = parseInt(value);
+        keepIfKnown({L"minwidthex", L"maxwidthex"}, name, value);
     } else if (keepIfKnown({L"enabledeffect", L"enabledluminous", L"luminousfuzzy", L"gradientangle",
-                            L"gradientlength", L"minwidthex", L"maxwidthex", L"enabledstroke", L"enabledshadow",
+                            L"gradientlength", L"enabledstroke", L"enabledshadow",
                             L"shadowoffset", L"textcolor1", L"textshadowcolora", L"textshadowcolorb",
                             L"strokecolor"},
                            name, value)) {
     } else {
         CControlUI::setAttribute(name, value);
     }
+}
+
+int CLabelUI::fittedWidth() const {
+    if (m_fixedWidth > 0 || (m_minWidthEx <= 0 && m_maxWidthEx <= 0)) return m_fixedWidth;
+    // As wide as its text and padding, but at least "minwidthex" and at most "maxwidthex".
+    std::wstring text = displayText();
+    if (m_showHtml) {
+        std::wstring plain;
+        for (const TextRun& run : parseFormattedText(text)) plain += run.text;
+        text = std::move(plain);
+    }
+    std::vector<int> advances;
+    measureAdvances(m_manager ? m_manager->fontOrDefault(m_font) : nullptr, text, advances);
+    long long width = static_cast<long long>(m_textPadding.left) + m_textPadding.right;
+    for (int advance : advances) width += std::max(0, advance);
+    if (width < m_minWidthEx) width = m_minWidthEx;
+    if (m_maxWidthEx > 0 && width > m_maxWidthEx) width = m_maxWidthEx;
+    return clampToLayout(width);
 }
 
 uint32_t CLabelUI::currentTextColor() const {

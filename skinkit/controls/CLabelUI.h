@@ -29,6 +29,9 @@ public:
         return m_enabled && linkAt(x, y) >= 0 ? Cursor::Hand : Cursor::Arrow;
     }
     void doEvent(ControlEvent& event) override;
+    // With "minwidthex" or "maxwidthex" and no fixed width, a stacking parent gives the label
+    // the width of its text and text padding, kept within those two.
+    int fittedWidth() const override;
 
 protected:
     void paintText(IRender& render) override;
@@ -44,6 +47,8 @@ protected:
     bool m_showHtml = false;
     std::vector<LinkBox> m_links;
     int m_hotLink = -1;
+    int m_minWidthEx = 0;
+    int m_maxWidthEx = 0;
     int m_pressedLink = -1;
 };
 

@@ -41,7 +41,11 @@ void CRichEditUI::setAttribute(std::wstring_view name, std::wstring_view value) 
                                                                      : kTextLeft;
     } else if (name == L"multiline") {
         m_multiline = parseBool(value);
-    } else if (keepIfKnown({L"autovscroll", L"autohscroll", L"wanttab", L"wantreturn", L"wantctrlreturn", L"transparent",
+    } else if (name == L"wanttab") {
+        m_wantTab = parseBool(value);
+        keepIfKnown({L"wanttab"}, name, value);
+        return;
+    } else if (keepIfKnown({L"autovscroll", L"autohscroll", L"wantreturn", L"wantctrlreturn", L"transparent",
                             L"rich", L"readonly", L"password"},
                            name, value)) {
         return;

@@ -23,6 +23,7 @@ public:
     // New text (CR LF, LF or CR between paragraphs) shows from its top, unselected.
     void setText(std::wstring_view text) override;
     bool isFocusable() const override { return true; }
+    bool wantsTab() const override { return m_wantTab; }
     Cursor cursorAt(int, int) const override { return m_enabled ? Cursor::Text : Cursor::Arrow; }
     void setPos(const Rect& rect) override;
     void doEvent(ControlEvent& event) override;
@@ -52,6 +53,7 @@ protected:
     int scrollLine(bool vertical) const override;
 
 private:
+    bool m_wantTab = false;
     void refresh();
     void rewrap(int width, size_t topOffset);
     Rect frameRect() const;

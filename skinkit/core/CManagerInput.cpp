@@ -70,6 +70,10 @@ void CManagerUI::showFocusMark(bool shown) {
     if (m_focus) invalidate(focusMarkRect(*m_focus));
 }
 
+bool CManagerUI::tabMovesFocus() const {
+    return !(m_focus && m_focus->isShown() && m_focus->isEnabled() && m_focus->wantsTab());
+}
+
 bool CManagerUI::setNextTabControl(bool forward) {
     if (!m_root) return false;
     std::vector<CControlUI*> stops;

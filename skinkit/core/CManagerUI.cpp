@@ -48,12 +48,12 @@ void CManagerUI::setWindowAttribute(std::wstring_view name, std::wstring_view va
         s.caption = parseRect(value);
     } else if (is(L"roundcorner")) {
         s.roundCorner = parseSize(value);
-    } else if (is(L"mininfo")) {
-        Size size = parseSize(value);
-        if (size.cx >= 1 && size.cy >= 1) s.minInfo = size;
-    } else if (is(L"maxinfo")) {
-        Size size = parseSize(value);
-        if (size.cx >= 1 && size.cy >= 1) s.maxInfo = size;
+    } else if (is(L"mininfo") || is(L"maxinfo")) {
+        // Each value on its own: one below 1 leaves that side of the limit as it was.
+        const Size size = parseSize(value);
+        Size& limit = is(L"mininfo") ? s.minInfo : s.maxInfo;
+        if (size.cx >= 1) limit.cx = size.cx;
+        if (size.cy >= 1) limit.cy = size.cy;
     } else if (is(L"showdirty")) {
         s.showDirty = parseBoolNoCase(value);
     } else if (is(L"noactivate")) {

@@ -106,6 +106,8 @@ public:
     void setFocus(CControlUI* control);
     // Moves the focus to the next (or previous) tab stop, wrapping; false when there is none.
     bool setNextTabControl(bool forward = true);
+    // Tab moves the focus unless the focused control is shown, enabled and takes Tab itself.
+    bool tabMovesFocus() const;
     CControlUI* hotControl() const { return m_hot; }
     CControlUI* pressedControl() const { return m_pressed; }
     void mouseMove(int x, int y, unsigned keyState);

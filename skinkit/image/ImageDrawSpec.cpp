@@ -14,7 +14,7 @@ void ImageDrawSpec::set(std::wstring_view value) {
 void ImageDrawSpec::setEnlarged(std::wstring_view value) {
     enlargedDescription.assign(value);
     parsed = false;
-    image = nullptr;
+    found = false;
 }
 
 namespace {

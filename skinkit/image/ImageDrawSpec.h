@@ -17,7 +17,9 @@ struct ImageDrawSpec {
     std::wstring imageName;
     std::wstring resourceType;
     bool parsed = false;
-    const ImageEntry* image = nullptr;
+    // Whether the image was found when first needed. The entry itself is looked up again on
+    // every draw, never kept: the table may replace or remove it.
+    bool found = false;
     Rect dest;
     Rect source;
     Rect corner;

@@ -25,6 +25,9 @@ std::vector<ManagerWindow*>& managers() {
     return list;
 }
 
+// 0xAARRGGBB to the GDI colour.
+COLORREF colorRefOf(uint32_t argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+
 unsigned keyState() {
     unsigned state = 0;
     if (::GetKeyState(VK_SHIFT) < 0) state |= kKeyShift;
@@ -69,13 +72,24 @@ ManagerWindow* ManagerWindow::forWindow(HWND hwnd) {
 }
 
 void ManagerWindow::applyLayered() {
-    if (!m_hwnd || !m_manager.settings().layered) return;
+    if (!m_hwnd) return;
+    const WindowSettings& settings = m_manager.settings();
+    // Not taking activation: neither by a click nor when shown.
+    if (settings.noActivate) ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+    if (!settings.layered && !settings.opacitySet) return;
     OSVERSIONINFOW version = {sizeof version};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     ::GetVersionExW(&version);
 #pragma GCC diagnostic pop
     if (version.dwMajorVersion <= 5 || (::GetWindowLongW(m_hwnd, GWL_STYLE) & WS_CHILD)) return;
+    if (!settings.layered) {
+        // "opacity" alone: the whole window through the layered-window attributes.
+        ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+        if (!::SetLayeredWindowAttributes(m_hwnd, 0, static_cast<BYTE>(settings.opacity), LWA_ALPHA))
+            writeLog("ManagerWindow::applyLayered", __LINE__, L"opacity not set! error = %lu", ::GetLastError());
+        return;
+    }
     ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
     m_layered = true;
     m_layeredDirty = true;
@@ -133,24 +147,55 @@ void ManagerWindow::stopTimer(unsigned nativeId) {
 void ManagerWindow::startNativeEdit(CEditUI* edit) {
     if (!m_hwnd || m_editing == edit) return;
     endNativeEdit(m_editing);
-    const Rect& r = edit->pos();
     DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
     if (edit->isReadOnly()) style |= ES_READONLY;
     if (edit->isNumberOnly()) style |= ES_NUMBER;
     if (edit->isPassword()) style |= ES_PASSWORD;
-    const int height = std::min(r.bottom - r.top, 20);
-    const int top = r.top + (r.bottom - r.top - height) / 2;
-    m_editWindow = ::CreateWindowExW(0, L"EDIT", edit->text().c_str(), style, r.left + 4, top, r.right - r.left - 8,
+    // The box covers the text area (the control less its "textpadding"), one line of the
+    // control's font high and centred in it, so typing starts where the drawn text stood.
+    const FontInfo* font = m_manager.fontOrDefault(edit->font());
+    const Rect area = edit->textArea();
+    const int lineHeight = font && font->textHeight > 0 ? font->textHeight : 16;
+    const int height = std::max(0, std::min(area.height(), lineHeight + 2));
+    const int top = area.top + (area.height() - height) / 2;
+    m_editWindow = ::CreateWindowExW(0, L"EDIT", edit->text().c_str(), style, area.left, top, std::max(0, area.width()),
                                      height, m_hwnd, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    if (!m_editWindow) return;
-    m_editing = edit;
-    if (const FontInfo* font = m_manager.fontOrDefault(-1); font && font->handle) {
-        ::SendMessageW(m_editWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle), TRUE);
+    if (!m_editWindow) {
+        writeLog("ManagerWindow::startNativeEdit", __LINE__, L"edit box not created! error = %lu", ::GetLastError());
+        return;
     }
+    m_editing = edit;
+    if (edit->nativeBkColor() != 0) m_editBrush.reset(::CreateSolidBrush(colorRefOf(edit->nativeBkColor())));
+    if (font && font->handle) ::SendMessageW(m_editWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle), TRUE);
+    ::SendMessageW(m_editWindow, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     ::SendMessageW(m_editWindow, EM_LIMITTEXT, edit->maxChars() > 0 ? edit->maxChars() : 0, 0);
     ::SetWindowSubclass(m_editWindow, &ManagerWindow::editProc, 1, reinterpret_cast<DWORD_PTR>(this));
     ::SetFocus(m_editWindow);
     ::SendMessageW(m_editWindow, EM_SETSEL, 0, -1);
+}
+
+void ManagerWindow::colorEditCaret() {
+    if (!m_editing || !m_editWindow || m_editing->caretColor() == 0) return;
+    RECT client;
+    ::GetClientRect(m_editWindow, &client);
+    const int height = std::max<int>(1, client.bottom - client.top);
+    // The system inverts the pixels under the caret through its bitmap: the caret colour
+    // exclusive-or the background's shows the caret colour on that background.
+    const uint32_t under = m_editing->nativeBkColor() != 0 ? m_editing->nativeBkColor() : 0xFFFFFFFF;
+    const COLORREF shown = colorRefOf(m_editing->caretColor()) ^ colorRefOf(under);
+    HDC screen = ::GetDC(nullptr);
+    utility::UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen, 2, height));
+    utility::UniqueDc dc(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    if (!bitmap || !dc) return;
+    HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
+    utility::UniqueGdiObject brush(::CreateSolidBrush(shown));
+    RECT all = {0, 0, 2, height};
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(brush.get()));
+    ::SelectObject(dc.get(), old);
+    if (!::CreateCaret(m_editWindow, static_cast<HBITMAP>(bitmap.get()), 0, 0)) return;
+    ::ShowCaret(m_editWindow);
+    m_caretBitmap = std::move(bitmap);  // in use until the caret goes
 }
 
 void ManagerWindow::endNativeEdit(CEditUI* edit) {
@@ -164,6 +209,8 @@ void ManagerWindow::endNativeEdit(CEditUI* edit) {
     edit->setText(text);
     ::RemoveWindowSubclass(window, &ManagerWindow::editProc, 1);
     ::DestroyWindow(window);
+    m_editBrush.reset();
+    m_caretBitmap.reset();
 }
 
 bool ManagerWindow::openDropDown(CComboUI* combo) {
@@ -188,6 +235,12 @@ LRESULT CALLBACK ManagerWindow::editProc(HWND hwnd, UINT message, WPARAM wParam,
     if (message == WM_CHAR && wParam == VK_RETURN && self->m_editing) {
         self->m_manager.sendNotify(self->m_editing, L"return");
         return 0;
+    }
+    if (message == WM_SETFOCUS) {
+        // The edit box makes its caret when it takes the focus; ours replaces it.
+        const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+        self->colorEditCaret();
+        return result;
     }
     if (message == WM_KILLFOCUS && self->m_editing && reinterpret_cast<HWND>(wParam) != self->m_hwnd) {
         // Focus left for another window: the control loses it too.
@@ -382,6 +435,17 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             return m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());
         case WM_CHAR:
             return m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:  // a read-only edit box asks this one
+            if (!m_editing || reinterpret_cast<HWND>(lParam) != m_editWindow || !m_editBrush) return false;
+            ::SetTextColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->editingTextColor()));
+            ::SetBkColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->nativeBkColor()));
+            result = reinterpret_cast<LRESULT>(m_editBrush.get());
+            return true;
+        case WM_MOUSEACTIVATE:
+            if (!m_manager.settings().noActivate) return false;
+            result = MA_NOACTIVATE;
+            return true;
         case WM_COMMAND:
             if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow && HIWORD(wParam) == EN_CHANGE) {
                 m_manager.sendNotify(m_editing, L"textchanged");
@@ -410,7 +474,7 @@ bool ManagerWindow::preMessageHandler(const MSG& msg) {
     }
     switch (msg.message) {
         case WM_KEYDOWN:
-            if (msg.wParam == VK_TAB) {
+            if (msg.wParam == VK_TAB && m_manager.tabMovesFocus()) {
                 m_manager.setNextTabControl(::GetKeyState(VK_SHIFT) >= 0);
                 return true;
             }

@@ -32,7 +32,8 @@ public:
     HWND hwnd() const { return m_hwnd; }
     CManagerUI& manager() { return m_manager; }
 
-    // Turns layered drawing on when the layout asks for it and the window can have it.
+    // Applies the window attributes that change the native window: layered drawing or the
+    // whole-window "opacity" when the window can have them, and "noactivate".
     void applyLayered();
 
     // The manager's handling of a window message; true with result when it took it.
@@ -87,6 +88,10 @@ private:
     // The control being edited and its native edit box (a child of the window).
     CEditUI* m_editing = nullptr;
     HWND m_editWindow = nullptr;
+    // The edit box's background ("nativebkcolor") and its caret's bitmap ("caretcolor").
+    utility::UniqueGdiObject m_editBrush;
+    utility::UniqueGdiObject m_caretBitmap;
+    void colorEditCaret();
     // The one drop-down box of this window, open or closing.
     ComboDropBox* m_dropBox = nullptr;
     static LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);

@@ -1,14 +1,19 @@
 // A whole layout: parse, build with a manager (fonts, defaults, window attributes, every control
-// class), lay out at a size taken from the input and paint into a recording surface.
+// class), lay out at a size taken from the input and paint into a recording surface. Includes
+// reach a small skin in memory: "self.xml" is the layout itself and "inc.xml" the part of the
+// input after its first byte 0x01, so an input can include itself or another layout.
 #include "skinkit/builder/CLayoutBuilder.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
+#include "skinkit/resource/SkinArchive.h"
 #include "utility/text/Utf.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 struct NullRender : SkinKit::IRender {
@@ -40,7 +45,15 @@ struct NullRender : SkinKit::IRender {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    std::wstring markup = L"<" + utility::fromUtf8(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+    std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+    const size_t split = text.find('\x01');
+    const std::string_view included = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
+    text = text.substr(0, split);
+    std::wstring markup = L"<" + utility::fromUtf8(text);
+    SkinKit::SkinArchive& skin = SkinKit::SkinArchive::instance();
+    const std::string self = "<" + std::string(text);
+    skin.put(L"self.xml", std::vector<uint8_t>(self.begin(), self.end()));
+    skin.put(L"inc.xml", std::vector<uint8_t>(included.begin(), included.end()));
     SkinKit::CManagerUI manager;
     SkinKit::CLayoutBuilder builder;
     SkinKit::CControlUI* root = builder.create(markup, L"", nullptr, &manager);

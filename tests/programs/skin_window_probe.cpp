@@ -1,8 +1,8 @@
 // skin-window-probe --skin FOLDER --layout NAME --log FILE
-//                   [--box notice|noicon|leave] [--lang en_US] [--combo NAME]
+//                   [--box notice|slow|noicon|leave] [--boxtext KEY] [--lang en_US] [--combo NAME]
 //                   [--at X,Y]
 // Shows one window built from the layout (and, with --box, a message box or the leave box
-// over it, texts in the given language) and writes "type sender wParam lParam" for every
+// over it, texts in the given language, the box's text that of KEY) and writes "type sender wParam lParam" for every
 // notification, "close RESULT" on WM_CLOSE and "ready" after the first paint; a combo's
 // "itemselect" adds "chosen NAME USERDATA". --combo shows that combo, filled with a few
 // languages when the layout gives it no items; --at places the window's top-left on the screen.
@@ -173,11 +173,16 @@ private:
 
 // The box of --box, at start or --box-delay ms later.
 std::wstring g_box;
+std::string g_boxText;  // the language key of the box's text (--boxtext)
 HWND g_owner = nullptr;
 void openBox() {
-    const std::wstring text = textOf("MsgBox_exit");
+    const std::wstring text = textOf(g_boxText.empty() ? "MsgBox_exit" : g_boxText.c_str());
     if (g_box == L"notice") {
         msg::showNoticeBox2(g_owner, msg::confirmButton({}), {textOf("No"), {}, false}, textOf("MSGBox_noice"), text);
+    } else if (g_box == L"slow") {
+        // The close button's choice during the download, as the main window shows it.
+        msg::showNoticeBox2(g_owner, {textOf("download_close"), {}, false}, {textOf("downloadBybrowser"), {}, true},
+                            textOf("MSGBox_noice"), textOf("download_slowtip"));
     } else if (g_box == L"noicon") {
         msg::showMessageBox(L"", textOf("MSGBox_noice"), text, g_owner, msg::confirmButton({}));
     } else if (g_box == L"leave") {
@@ -266,6 +271,7 @@ int wmain(int argc, wchar_t** argv) {
         ::SetTimer(nullptr, 0, 500, stepProgress);
     }
     g_box = options.count(L"--box") ? options[L"--box"] : L"";
+    if (options.count(L"--boxtext")) g_boxText = utility::toUtf8(options[L"--boxtext"]);
     g_owner = window.hwnd();
     if (options.count(L"--box-delay")) {
         ::SetTimer(nullptr, 0, static_cast<UINT>(std::stoi(options[L"--box-delay"])), openBoxLater);

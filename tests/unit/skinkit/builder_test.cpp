@@ -4,6 +4,7 @@
 #include "skinkit/controls/CContainerUI.h"
 #include "skinkit/controls/CTabLayoutUI.h"
 #include "skinkit/core/CManagerUI.h"
+#include "skinkit/resource/SkinArchive.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/theme/Theme.h"
 
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace SkinKit;
 
@@ -207,6 +210,55 @@ TEST(LayoutBuilder, ThemeColoursByIndex) {
     EXPECT_EQ(c->root->bkColor(), 0xFF102030u);
     EXPECT_EQ(b->root->bkColor(), 0xFFF5F5F5u);  // controls already built keep theirs
     resetThemeColors();
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+std::wstring nested(int levels) {
+    std::wstring markup = L"<Window>";
+    for (int i = 0; i < levels; ++i) markup += L"<VerticalLayout>";
+    for (int i = 0; i < levels; ++i) markup += L"</VerticalLayout>";
+    return markup + L"</Window>";
+}
+
+TEST(LayoutBuilder, BadSkinsFailWithTheLimitTheyBrokeInsteadOfCrashingOrHanging) {
+    SkinArchive& archive = SkinArchive::instance();
+    archive.put(L"limits/self.xml", bytesOf(R"(<VerticalLayout><Include source="limits/self.xml"/></VerticalLayout>)"));
+    archive.put(L"limits/one.xml", bytesOf("<Window><Button/></Window>"));
+    archive.put(L"limits/many.xml",
+                bytesOf(R"(<Window><HorizontalLayout><Include source="limits/one.xml" count="1000"/></HorizontalLayout></Window>)"));
+    struct Case {
+        std::wstring markup;
+        const wchar_t* message;
+        const wchar_t* location;
+    } cases[] = {
+        // A layout that includes itself.
+        {LR"(<Window><Include source="limits/self.xml"/></Window>)", L"Include nested too deeply", L"limits/self.xml"},
+        {LR"(<Window><HorizontalLayout><Include source="limits/one.xml" count="100000000"/></HorizontalLayout></Window>)",
+         L"Include count too large", L"100000000"},
+        // Includes multiplying each other's counts.
+        {LR"(<Window><VerticalLayout><Include source="limits/many.xml" count="1000"/></VerticalLayout></Window>)",
+         L"Too many controls", L"Button"},
+        {nested(CLayoutBuilder::kMaxNesting + 1), L"Elements nested too deeply", L"VerticalLayout"},
+        {nested(100000), L"Elements nested too deeply", L"VerticalLayout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
+        auto b = build(c.markup);
+        EXPECT_EQ(b->root, nullptr);
+        wchar_t message[1024], location[1024];
+        b->builder.getLastErrorMessage(message, 1024);
+        b->builder.getLastErrorLocation(location, 1024);
+        EXPECT_STREQ(message, c.message);
+        EXPECT_STREQ(location, c.location);
+    }
+
+    // Right at the limits a layout still builds.
+    auto deep = build(nested(CLayoutBuilder::kMaxNesting));
+    EXPECT_NE(deep->root, nullptr);
+    auto wide = build(LR"(<Window><HorizontalLayout><Include source="limits/one.xml" count="1000"/></HorizontalLayout></Window>)");
+    ASSERT_NE(wide->root, nullptr);
+    EXPECT_EQ(dynamic_cast<CContainerUI*>(wide->root)->count(), 1000);
 }
 
 }  // namespace

@@ -153,6 +153,32 @@ TEST_F(ImageTest, ControlsDrawTheirImagesAsDescribed) {
     EXPECT_EQ(render.fills.size(), 1u);  // the missing image draws nothing, its colour still does
 }
 
+TEST_F(ImageTest, AControlDrawsAnImageReplacedOrRemovedUnderItSafely) {
+    CManagerUI manager;
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(LR"(<Window><Control bkimage="file='nine.png'"/></Window>)", L"", nullptr, &manager);
+    ASSERT_NE(root, nullptr);
+    manager.attachRoot(root);
+    manager.layout(40, 40);
+    RecordingRender first;
+    root->paint(first, Rect{0, 0, 40, 40});
+    ASSERT_EQ(first.images.size(), 1u);
+
+    // The name gets a new entry (the old one is freed): the control draws the new one.
+    const ImageEntry* replacement = manager.addImage(L"nine.png", L"", 0xFFFF00FF, false);
+    ASSERT_NE(replacement, nullptr);
+    RecordingRender second;
+    root->paint(second, Rect{0, 0, 40, 40});
+    ASSERT_EQ(second.images.size(), 1u);
+    EXPECT_EQ(second.images[0].image, replacement);
+    EXPECT_EQ(second.images[0].source, (Rect{0, 0, 12, 12}));
+
+    manager.removeImage(L"nine.png");
+    RecordingRender third;
+    root->paint(third, Rect{0, 0, 40, 40});
+    EXPECT_TRUE(third.images.empty());
+}
+
 TEST_F(ImageTest, EnlargedTwinsAreUsedOnlyWhileTheSwitchIsOn) {
     const wchar_t* markup = LR"(<Window><VerticalLayout>
         <Control height="10" bkimage="alpha_red.png" bkEnlargeimage="nine.png"/>

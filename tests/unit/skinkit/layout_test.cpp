@@ -81,6 +81,14 @@ const Golden kGolden[] = {
   <Control name="a"/>
 </VerticalLayout></Window>)", 200, 100,
      L"v 0,0,200,100\nf 5,6,25,16\ng 90,40,110,60\na 10,10,190,90\n"},
+    {"labels with minwidthex take their text's width (tags left out), kept within minwidthex and maxwidthex", LR"(
+<Window><HorizontalLayout name="h">
+  <Control name="s1"/>
+  <Button name="a" text="&lt;b&gt;OK&lt;/b&gt;" showhtml="true" minwidthex="100" textpadding="20,0,20,0" padding="10,0,10,0"/>
+  <Button name="b" text="Download in the browser" minwidthex="100" maxwidthex="150" textpadding="20,0,20,0" padding="10,0,10,0"/>
+  <Control name="s2"/>
+</HorizontalLayout></Window>)", 400, 30,
+     L"h 0,0,400,30\ns1 0,0,55,30\na 65,0,165,30\nb 185,0,335,30\ns2 345,0,400,30\n"},
     {"tab pages fill the inner area; only the selected one shows", LR"(
 <Window><TabLayout name="t" inset="1,2,3,4" selectedid="1">
   <Control name="p0"/><VerticalLayout name="p1"><Control name="x" height="10"/></VerticalLayout>

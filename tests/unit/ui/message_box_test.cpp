@@ -112,6 +112,36 @@ TEST_F(MessageBoxTest, NoIconUsesTheNarrowLayoutAndButtonsLineUpInOrder) {
     EXPECT_LT(bar->itemAt(1)->pos().left, bar->itemAt(2)->pos().left);
 }
 
+TEST_F(MessageBoxTest, ButtonsFitTheirTextsAtLeast100WideAndTheBodyStartsBelowItsSpacer) {
+    const std::wstring longText = L"Download the installer in the browser instead";
+    msg::showMessageBox2(L"", L"title", L"buttons", owner_, {L"No", {}, false}, {longText, {}, true});
+    msg::showNoticeBox(owner_, msg::confirmButton({}), L"title", L"with icon");
+    pump();
+    auto boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (auto* box : boxes) {
+        SkinKit::CManagerUI& pm = box->manager();
+        const SkinKit::Rect panel = pm.findControl(L"rootLayout")->pos();
+        const SkinKit::Rect text = pm.findControl(L"descriptlabel")->pos();
+        if (box->content() == L"buttons") {
+            // Title row 40, the 30-pixel spacer, then the text's top padding of 16.
+            EXPECT_EQ(text.top - panel.top, 40 + 30 + 16);
+            EXPECT_EQ(text.height(), 80);
+            auto* bar = dynamic_cast<SkinKit::CContainerUI*>(pm.findControl(L"bottombar"));
+            ASSERT_EQ(bar->count(), 4);
+            const SkinKit::Rect shortButton = bar->itemAt(1)->pos(), longButton = bar->itemAt(2)->pos();
+            EXPECT_EQ(shortButton.width(), 100);
+            EXPECT_GT(longButton.width(), 100);
+            EXPECT_LE(longButton.width(), bar->pos().width());
+            // The two spacers share what is left: the row of buttons stands in the middle.
+            EXPECT_NEAR(bar->itemAt(0)->pos().width(), bar->itemAt(3)->pos().width(), 1);
+        } else {
+            // The spacer, the 48-pixel icon and the text's top padding of 20.
+            EXPECT_EQ(text.top - panel.top, 40 + 30 + 48 + 20);
+        }
+    }
+}
+
 TEST_F(MessageBoxTest, AButtonOpeningAnotherBoxKeepsTheOwnerDisabledUntilBothClose) {
     msg::showNoticeBox(owner_, msg::confirmButton([&] {
                            msg::showNoticeBox(owner_, msg::confirmButton({}), L"second", L"second text");

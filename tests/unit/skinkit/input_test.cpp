@@ -160,6 +160,37 @@ TEST(ManagerInput, TabWalksTheStopsInOrderAndFocusMovesWithNotifications) {
     EXPECT_EQ(f.log.take(), std::vector<std::wstring>{L"killfocus:check"});
 }
 
+TEST(ManagerInput, TabStaysInAShownEnabledTextViewThatWantsIt) {
+    Fixture f(LR"(<Window size="300,200"><VerticalLayout>
+      <RichEdit name="wants" height="50" wanttab="true" />
+      <RichEdit name="plain" height="50" />
+      <Button name="btn" height="30" />
+    </VerticalLayout></Window>)");
+    f.manager.setFocus(f.find<CControlUI>(L"wants"));
+    EXPECT_FALSE(f.manager.tabMovesFocus());
+    f.manager.setFocus(f.find<CControlUI>(L"plain"));
+    EXPECT_TRUE(f.manager.tabMovesFocus());
+    f.manager.setFocus(f.find<CControlUI>(L"btn"));
+    EXPECT_TRUE(f.manager.tabMovesFocus());
+    // Focused, then disabled or hidden: Tab moves on again.
+    CControlUI* wants = f.find<CControlUI>(L"wants");
+    f.manager.setFocus(wants);
+    wants->setEnabled(false);
+    EXPECT_TRUE(f.manager.tabMovesFocus());
+    wants->setEnabled(true);
+    f.manager.setFocus(wants);
+    wants->setVisible(false);
+    EXPECT_TRUE(f.manager.tabMovesFocus());
+}
+
+TEST(ManagerInput, WindowSizeLimitsTakeEachValueOnItsOwn) {
+    Fixture f(LR"(<Window size="300,200" mininfo="0,150" maxinfo="640,-1"><Control /></Window>)");
+    EXPECT_EQ(f.manager.settings().minInfo.cx, 0);
+    EXPECT_EQ(f.manager.settings().minInfo.cy, 150);
+    EXPECT_EQ(f.manager.settings().maxInfo.cx, 640);
+    EXPECT_EQ(f.manager.settings().maxInfo.cy, 0);
+}
+
 TEST(ManagerInput, ControlTimersGetNativeIdsAndRestartOnlyWhenKilled) {
     Fixture f;
     CControlUI* ok = f.manager.findControl(L"okbtn");

@@ -88,4 +88,72 @@ TEST(WindowCreationFailure, TheObjectEndsExactlyOnceWhetherOrNotAWindowEverTookI
     EXPECT_EQ(ends, 1);
 }
 
+// A framework window built from markup given in place of a file name.
+class MarkupWindow : public SkinKit::WindowImplBase {
+public:
+    explicit MarkupWindow(std::wstring markup) : markup_(std::move(markup)) {}
+    const wchar_t* windowClassName() const override { return L"KorvelTestMarkupWindow"; }
+    std::wstring skinFolder() override { return L""; }
+    std::wstring skinFile() override { return markup_; }
+
+private:
+    std::wstring markup_;
+};
+
+TEST(WindowAttributes, OpacityAndNoActivateReachTheNativeWindow) {
+    MarkupWindow window(LR"(<Window size="120,80" opacity="128" noactivate="true"><VerticalLayout /></Window>)");
+    ASSERT_NE(window.create(nullptr, L"attributes", WS_POPUP, 0, 10, 10, 120, 80), nullptr);
+    const LONG ex = ::GetWindowLongW(window.hwnd(), GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_LAYERED);
+    EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(window.hwnd(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 128);
+    EXPECT_TRUE(flags & LWA_ALPHA);
+    EXPECT_EQ(::SendMessageW(window.hwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(window.hwnd()),
+                             MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
+    window.showWindow(true, true);  // asked with focus, shown without activation
+    EXPECT_TRUE(::IsWindowVisible(window.hwnd()));
+    EXPECT_NE(::GetActiveWindow(), window.hwnd());
+    ::DestroyWindow(window.hwnd());
+
+    // Without the attributes: neither style.
+    MarkupWindow plain(LR"(<Window size="120,80"><VerticalLayout /></Window>)");
+    ASSERT_NE(plain.create(nullptr, L"plain", WS_POPUP, 0, 10, 10, 120, 80), nullptr);
+    EXPECT_EQ(::GetWindowLongW(plain.hwnd(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_NOACTIVATE), 0);
+    ::DestroyWindow(plain.hwnd());
+}
+
+TEST(NativeEdit, TheEditBoxTakesTheControlsFontPaddingAndColours) {
+    MarkupWindow window(LR"(<Window size="300,80">
+      <Font id="0" name="Tahoma" size="12" default="true" />
+      <Font id="3" name="Tahoma" size="18" />
+      <VerticalLayout><Edit name="path" height="40" font="3" textpadding="12,0,14,0" textcolor="FFF2F5F8"
+        nativebkcolor="FF12161E" caretcolor="FF3FA4EA" /></VerticalLayout></Window>)");
+    ASSERT_NE(window.create(nullptr, L"edit", WS_POPUP | WS_VISIBLE, 0, 10, 10, 300, 80), nullptr);
+    SkinKit::CManagerUI& pm = window.manager();
+    pm.layout(300, 80);
+    pm.setFocus(pm.findControl(L"path"));
+    HWND edit = ::FindWindowExW(window.hwnd(), nullptr, L"EDIT", nullptr);
+    ASSERT_NE(edit, nullptr);
+
+    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), pm.getFont(3)->handle);
+    RECT rc;
+    ::GetWindowRect(edit, &rc);
+    ::MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, 12);
+    EXPECT_EQ(rc.right, 300 - 14);
+
+    HDC dc = ::GetDC(edit);
+    const LRESULT brush = ::SendMessageW(window.hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                         reinterpret_cast<LPARAM>(edit));
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(::GetBkColor(dc), RGB(0x12, 0x16, 0x1E));
+    EXPECT_EQ(::GetTextColor(dc), RGB(0xF2, 0xF5, 0xF8));
+    ::ReleaseDC(edit, dc);
+    ::DestroyWindow(window.hwnd());
+}
+
 }  // namespace

@@ -128,17 +128,24 @@ TEST(ImageDescription, PairsKeysAndStops) {
     EXPECT_EQ(imageDestination({10, 10, 50, 30}, {5, 5, 100, 10}), (Rect{15, 15, 50, 20}));
 }
 
+// Builds markup into manager (which then owns the tree) and lays it out at width by height.
+CControlUI* laidOut(CManagerUI& manager, const wchar_t* markup, int width, int height) {
+    CLayoutBuilder builder;
+    CControlUI* root = builder.create(markup, L"", nullptr, &manager);
+    if (root == nullptr) return nullptr;
+    manager.attachRoot(root);
+    manager.layout(width, height);
+    return root;
+}
+
 TEST_F(ImageTest, ControlsDrawTheirImagesAsDescribed) {
     CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(LR"(<Window><VerticalLayout>
+    CControlUI* root = laidOut(manager, LR"(<Window><VerticalLayout>
         <Control name="nine" height="40" bkimage="file='nine.png' source='0,0,100,100' corner='4,4,4,4' mask='#FFFF00FF' fade='128'"/>
         <Control name="placed" height="20" bkimage="file='nine.png' dest='2,3,500,10'"/>
         <Control name="missing" height="20" bkimage="missing.png" bkcolor="#FF112233"/>
-      </VerticalLayout></Window>)", L"", nullptr, &manager);
+      </VerticalLayout></Window>)", 60, 80);
     ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    manager.layout(60, 80);
     RecordingRender render;
     root->paint(render, Rect{0, 0, 60, 80});
     ASSERT_EQ(render.images.size(), 2u);
@@ -155,11 +162,8 @@ TEST_F(ImageTest, ControlsDrawTheirImagesAsDescribed) {
 
 TEST_F(ImageTest, AControlDrawsAnImageReplacedOrRemovedUnderItSafely) {
     CManagerUI manager;
-    CLayoutBuilder builder;
-    CControlUI* root = builder.create(LR"(<Window><Control bkimage="file='nine.png'"/></Window>)", L"", nullptr, &manager);
+    CControlUI* root = laidOut(manager, LR"(<Window><Control bkimage="file='nine.png'"/></Window>)", 40, 40);
     ASSERT_NE(root, nullptr);
-    manager.attachRoot(root);
-    manager.layout(40, 40);
     RecordingRender first;
     root->paint(first, Rect{0, 0, 40, 40});
     ASSERT_EQ(first.images.size(), 1u);

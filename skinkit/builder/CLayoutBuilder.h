@@ -42,10 +42,10 @@ public:
     // one fails as a whole, with the limit as its error message and the offending tag or
     // include source as its location. Nesting counts elements through includes; the control
     // count covers everything one create builds, includes included.
-    static constexpr int kMaxNesting = 256;
+    static constexpr int kMaxNesting = 128;
     static constexpr int kMaxIncludeDepth = 16;
     static constexpr int kMaxIncludeCount = 1000;
-    static constexpr size_t kMaxControls = 20000;
+    static constexpr size_t kMaxControls = 5000;
 
 private:
     CControlUI* build(CManagerUI* manager, CControlUI* parent);

@@ -56,19 +56,36 @@ public:
 
     // Width of one line, or height when wrapped into width.
     SIZE text(const std::wstring& text, Font font, int wrapWidth = 0) {
-        auto& handle = fonts_[font.size * 2 + (font.bold ? 1 : 0)];
-        if (!handle)
-            handle.reset(::CreateFontW(-font.size, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                       DEFAULT_PITCH, kFace));
-        utility::ScopedSelectObject select(dc_.get(), handle.get());
+        utility::ScopedSelectObject select(dc_.get(), fontOf(font));
         RECT r{0, 0, wrapWidth > 0 ? wrapWidth : 10000, 0};
         UINT flags = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
         ::DrawTextW(dc_.get(), text.c_str(), static_cast<int>(text.size()), &r, flags);
         return SIZE{r.right - r.left, r.bottom - r.top};
     }
 
+    // The characters of text that the face itself has no glyph for (they would be measured as
+    // boxes), as a text.
+    std::wstring missingGlyphs(const std::wstring& text, Font font) {
+        utility::ScopedSelectObject select(dc_.get(), fontOf(font));
+        std::vector<WORD> glyphs(text.size());
+        ::GetGlyphIndicesW(dc_.get(), text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                           GGI_MARK_NONEXISTING_GLYPHS);
+        std::wstring missing;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (glyphs[i] == 0xFFFF && missing.find(text[i]) == std::wstring::npos) missing += text[i];
+        return missing;
+    }
+
 private:
+    HGDIOBJ fontOf(Font font) {
+        auto& handle = fonts_[font.size * 2 + (font.bold ? 1 : 0)];
+        if (!handle)
+            handle.reset(::CreateFontW(-font.size, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       DEFAULT_PITCH, kFace));
+        return handle.get();
+    }
+
     utility::UniqueDc dc_;
     std::map<int, utility::UniqueGdiObject> fonts_;
 };
@@ -174,10 +191,31 @@ TEST(TextFit, PlacementsAgreeWithTheLayouts) {
         if (!padding.empty()) {
             ASSERT_EQ(swscanf(padding.c_str(), L"%d,%d,%d,%d", &left, &top, &right, &bottom), 4);
         }
-        if (!width.empty()) EXPECT_EQ(std::stoi(width) - left - right, p.width);
-        if (p.wrapHeight > 0) EXPECT_EQ(n.attributeValue(L"multiline"), L"true");
+        if (!width.empty()) {
+            EXPECT_EQ(std::stoi(width) - left - right, p.width);
+        }
+        if (p.wrapHeight > 0) {
+            EXPECT_EQ(n.attributeValue(L"multiline"), L"true");
+        }
         std::wstring height(n.attributeValue(L"height"));
-        if (p.wrapHeight > 0 && !height.empty()) EXPECT_LE(p.wrapHeight, std::stoi(height) - top - bottom);
+        if (p.wrapHeight > 0 && !height.empty()) {
+            EXPECT_LE(p.wrapHeight, std::stoi(height) - top - bottom);
+        }
+    }
+}
+
+// The sizes above mean something only if the texts are measured with their own letters: the
+// skin's face must have a glyph for every character of every left-to-right language. Right-to-left
+// texts are drawn by the framework in a face that has their letters, so they are left out.
+TEST(TextFit, TheSkinFaceHasTheLettersOfEveryLeftToRightLanguage) {
+    for (const std::string& code : locales()) {
+        if (code == "ar_IL" || code == "fa_IR") continue;
+        std::wstring missing;
+        for (const auto& [key, byCode] : texts()) {
+            for (wchar_t c : measure().missingGlyphs(utility::fromUtf8(byCode.at(code)), fontOf(0)))
+                if (missing.find(c) == std::wstring::npos) missing += c;
+        }
+        EXPECT_TRUE(missing.empty()) << code << " is measured with boxes for \"" << toUtf8(missing) << "\"";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/DownloadImpl.h"
 
 #include "app/resources/resource.h"
+#include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/LanguageTable.h"
 #include "net/CurlGlobal.h"
@@ -9,6 +10,7 @@
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
 #include "ui/CMainFrame.h"
+#include "ui/msg/MessageBox.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/system/SystemInfo.h"
@@ -81,9 +83,31 @@ void DownloadImpl::showMainFrame() {
     ::BringWindowToTop(hwnd);
     utility::bringToFront(hwnd);
 
-    // Operating-system checks, on every call, so an unsuitable system is told again each time
-    // the window comes up.
-    if (modernWindows && !utility::is64BitSystem()) writeLog("DownloadImpl::showMainFrame", __LINE__, L"32 system!!!");
+    checkOperatingSystem(hwnd);
+}
+
+void DownloadImpl::checkOperatingSystem(HWND mainWindow) {
+    // On every call, so an unsuitable system is told again each time the window comes up. The
+    // boxes are modeless: the wizard waits behind them, disabled, until one is answered.
+    auto closeInstaller = [mainWindow] { ::PostMessageW(mainWindow, WM_CLOSE, 1, 0); };
+    if (!utility::isVistaOrLater()) {
+        msg::showNoticeBox(mainWindow, msg::ButtonSpec{textOf("sure"), closeInstaller, true}, textOf("MsgBox_error"),
+                           textOf("MsgBox_xp"));
+        return;
+    }
+    if (utility::is64BitSystem()) return;
+    writeLog("DownloadImpl::showMainFrame", __LINE__, L"32 system!!!");
+    const Variant variant = ConfigImp::instance().variant();
+    if (variant != Variant::V64 && variant != Variant::V9) return;
+    const std::wstring packageUrl = ConfigImp::instance().playerUrlOf(Variant::V4, L"tw");
+    msg::showNoticeBox2(mainWindow, msg::ButtonSpec{textOf("do_exit"), closeInstaller, false},
+                        msg::ButtonSpec{textOf("jump_download"),
+                                        [packageUrl, closeInstaller] {
+                                            utility::openUrl(packageUrl);
+                                            closeInstaller();
+                                        },
+                                        true},
+                        textOf("MsgBox_error"), textOf("MsgBox_32"));
 }
 
 LRESULT DownloadImpl::onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,7 +18,8 @@ public:
     // False when another instance is running or the main window could not be created (nothing
     // is shown then, and the message loop is skipped).
     bool entrance(HINSTANCE instance, const std::wstring& commandLine);
-    // Creates the main window on the first call; shows it and brings it to the front.
+    // Creates the main window on the first call; shows it, brings it to the front and warns
+    // about an unsuitable system.
     void showMainFrame();
     LRESULT onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The ordered teardown after the message loop.
@@ -27,6 +28,10 @@ public:
     int exitCode() const { return mainFrameFailed_ ? 1 : 0; }
 
 private:
+    // The start-up's warnings for a system the emulator does not run on (Windows XP, and a
+    // 32-bit system for the 64-bit variants), over the main window.
+    void checkOperatingSystem(HWND mainWindow);
+
     utility::WindowIPC windowIpc_;
     CMainFrame* mainFrame_ = nullptr;
     // Set once the main window has deleted itself: a late request to show it does nothing.

@@ -1,43 +1,165 @@
 #pragma once
-// The installer's main window, built from "mainframe.xml" (pages and event routing come with
-// the main window's own work). Created with new by DownloadImpl; deletes itself at its final
-// message, after telling its creator through onEnded so the creator drops its pointer.
+// The installer's wizard window, built from "mainframe.xml": the start page (install button,
+// licence acceptance, install path), the progress of the emulator's download and installation,
+// and the game page of runs that ask for games. Created with new by DownloadImpl; deletes itself
+// at its final message, after telling its creator through onEnded, and ends the message loop.
+// Everything runs on the UI thread except onDownloadProgress (the game downloader's worker).
+//
+// The code is split by concern, one file each: CMainFrame.cpp (routing, pages, start-up and
+// destruction), CMainFramePath.cpp (the install path and its advice), CMainFrameProgress.cpp
+// (progress, failure and leave choices, the end of the installation) and CMainFrameGame.cpp
+// (the games requested on the command line).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/threads/UiDispatcher.h"
+#include "app/threads/WorkerThread.h"
+#include "model/LaunchParameters.h"
+#include "net/CHttpDownloader.h"
 #include "skinkit/window/WindowImplBase.h"
 
-#include <functional>
+namespace SkinKit {
+class CButtonUI;
+class CComboUI;
+class CEditUI;
+class CLabelUI;
+class COptionUI;
+class CProgressUI;
+class CTabLayoutUI;
+}  // namespace SkinKit
 
-class CMainFrame : public SkinKit::WindowImplBase {
+class CMainFrame : public SkinKit::WindowImplBase, public utility::CHttpDownloader::IHttpDownloadSink {
 public:
-    CMainFrame() = default;
+    // Win32 timer of the game-installation animation.
+    static constexpr UINT_PTR kApkInstallTimer = 800;
+    static constexpr UINT kInstallProgressElapseMs = 1500;
 
-    const wchar_t* windowClassName() const override { return L"KorvelInstallerFrame"; }
+    CMainFrame();
+
+    const wchar_t* windowClassName() const override { return L"cmainframe"; }
+    UINT classStyle() const override { return CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS; }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onFinalMessage(HWND hwnd) override;
+    void initWindow() override;
     std::wstring skinFolder() override { return L""; }
     std::wstring skinFile() override { return L"mainframe.xml"; }
-
-    // The title bar's close button: the leave box before the download and once it succeeded;
-    // while it runs or after it failed, the choice to stop or to fetch the package in the
-    // browser instead.
-    void onCloseClick(SkinKit::NotifyMsg& msg);
-
-    // The download stage the close button looks at: the tick the download was accepted at
-    // (0: never) and its percent (100 once it succeeded).
-    void setDownloadStarted(unsigned long tick) { m_downloadStartTick = tick; }
-    void setPercent(int percent) { m_percent = percent; }
 
     // Called once, on the UI thread, just before the object deletes itself.
     std::function<void()> onEnded;
 
+    // ---- pages (CMainFrame.cpp)
+    // Shows or hides the path section; the install button names the mode.
+    void showCustomPath(bool custom);
+    void selectPage(int index);
+    // Re-derives the start page from the model's install folder and the licence option.
+    void refreshStartPage();
+    // The language-dependent texts of the controls.
+    void applyTexts();
+    // Installs the window's handlers as the model's callbacks (replacing earlier ones).
+    void bindModelCallbacks();
+
+    // ---- message map handlers
+    void onInstallNowClick(SkinKit::NotifyMsg& msg);
+    void onCustomPathClick(SkinKit::NotifyMsg& msg);
+    void onBackClick(SkinKit::NotifyMsg& msg);
+    void onPathEditKillFocus(SkinKit::NotifyMsg& msg);
+    void onBrowseClick(SkinKit::NotifyMsg& msg);
+    void onProtocolClick(SkinKit::NotifyMsg& msg);
+    void onCommunityClick(SkinKit::NotifyMsg& msg);
+    // The title bar's close button: the leave box before the download and once it succeeded;
+    // while it runs or after it failed, the choice to stop or to fetch the package in the
+    // browser instead.
+    void onCloseClick(SkinKit::NotifyMsg& msg);
+    void onHomepageClick(SkinKit::NotifyMsg& msg);
+    void onStartClick(SkinKit::NotifyMsg& msg);
+    void onAcceptProtocolChanged(SkinKit::NotifyMsg& msg);
+    void onLanguageComSelected(SkinKit::NotifyMsg& msg);
+
+    // ---- install path (CMainFramePath.cpp)
+    // Derives the install folder from a chosen path and stores it in the model and the edit.
+    void setInstallPath(const std::wstring& path);
+    // Applies a chosen path, then advises (solid-state, free space) when advise is true.
+    void changePathClac(bool advise, const std::wstring& path);
+    // The system's folder dialog, opening on drive C; a chosen folder goes to changePathClac.
+    void openFolderDialog();
+    // Licence accepted, a valid folder, at least 1024 MiB free; otherwise a box says why.
+    bool checkBeforeInstall();
+
+    // ---- progress and choices (CMainFrameProgress.cpp); the model calls them on the UI thread.
+    void onProgress(int percent, int received, int total);
+    void onCurlProgress(int percent);
+    void onDownloadSuccess();
+    void onDownloadFail();
+    void onInstallFinished(bool ok);
+    // IHttpDownloadSink, on the game downloader's worker: posts showApkProgress at most once a
+    // second (always for the last block); never stops the transfer.
+    bool onDownloadProgress(const char* data, int length, int64_t received, int64_t total) override;
+    // The game page's line and bar for a game download.
+    void showApkProgress(int64_t received, int64_t total);
+
+    // ---- games requested on the command line (CMainFrameGame.cpp)
+    // The end of the installation when the run asks for games: page 3 and their download.
+    void startRequestedGames(const std::vector<PackageRequest>& requests);
+    void startGameDownload();
+    void _threadDownloadApk();
+    void countRequest();
+    void startApkInstallAnimation();
+    void finishGameInstall(const std::wstring& package);
+    // Timer 800: one step of the game-installation animation.
+    void onApkInstallTimer();
+
     SK_DECLARE_MSG_MAP()
 
 protected:
-    ~CMainFrame() override = default;
+    ~CMainFrame() override;
     LRESULT onDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-    void onFinalMessage(HWND hwnd) override;
 
 private:
+    // Controls found once the layout is attached (null when a layout lacks one).
+    struct Controls {
+        SkinKit::CTabLayoutUI* mainTab = nullptr;
+        SkinKit::CEditUI* pathEdit = nullptr;
+        SkinKit::CControlUI* customPathSection = nullptr;
+        SkinKit::CControlUI* pathErrorRow = nullptr;
+        SkinKit::COptionUI* acceptProtocol = nullptr;
+        SkinKit::CButtonUI* installNow = nullptr;
+        SkinKit::CButtonUI* customPathButton = nullptr;
+        SkinKit::CControlUI* customPathLayout = nullptr;
+        SkinKit::CControlUI* backLayout = nullptr;
+        SkinKit::CComboUI* languageCombo = nullptr;
+        SkinKit::CLabelUI* loadingLabel = nullptr;
+        SkinKit::CLabelUI* downloadBytesLabel = nullptr;
+        SkinKit::CProgressUI* installBar = nullptr;
+        SkinKit::CLabelUI* apkLabel = nullptr;
+        SkinKit::CProgressUI* apkBar = nullptr;
+    };
+    void findControls();
+    // Sets a named control's text, if the layout has it.
+    void setControlText(const wchar_t* name, const std::wstring& text);
+    // Repaints the whole window after its controls changed.
+    void repaint();
     // Leaving during the download: report it, hide and close the window, end the loop.
     void leaveDuringDownload();
+    // One step of the install-progress timer.
+    void stepInstallProgress();
+    // The owner key of every body posted to this window.
+    UiDispatcher::Owner ownerKey() const { return m_ownerKey; }
 
-    unsigned long m_downloadStartTick = 0;
+    int m_currentPage = 0;
+    UiTimer m_installProgressTimer;
+    int m_installProgressCounter = 0;
     int m_percent = 0;
+    WorkerThread m_gameWorker;
+    utility::CHttpDownloader m_gameDownloader;
+    UiDispatcher::Owner m_ownerKey;
+    uint32_t m_lastGameProgressTick = 0;
+    int m_currentRequestNumber = 0;
+    UINT_PTR m_apkInstallTimerId = 0;
+    std::wstring m_displayName;
+    uint32_t m_downloadStartTick = 0;
+    std::wstring m_languageCode;
+
+    Controls m_controls;
 };

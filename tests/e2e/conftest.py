@@ -41,7 +41,8 @@ def servers(build_dir, tmp_path_factory):
     workdir = tmp_path_factory.mktemp("servers")
     process = subprocess.Popen(
         ["/usr/bin/python3", str(ROOT / "tests" / "servers" / "testservers.py"), "--certs", str(build_dir / "testca"),
-         "--workdir", str(workdir), "--recorder-port", recorder_port, "--files-port", files_port, "serve"],
+         "--workdir", str(workdir), "--recorder-port", recorder_port, "--files-port", files_port,
+         "--package", str(build_dir / "standins" / "Korvel.exe"), "serve"],
         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     env = json.loads(process.stdout.readline())
     yield Servers(env, workdir)
@@ -56,13 +57,35 @@ def display():
     d.stop()
 
 
+# Drive Z: (the Linux root) as a network drive: the disk survey then proposes a folder inside the
+# prefix (drive C:) instead of the machine's root folder.
+LOCAL_DRIVES_ONLY = [r"[HKEY_LOCAL_MACHINE\Software\Wine\Drives]", '"z:"="network"']
+
+
+def copied_prefix(build_dir, display, arch, name, reg_lines=()):
+    """A copy of the build tree's prefix of arch, its server warm, with extra registry lines."""
+    subprocess.run([str(ROOT / "scripts" / "wine-prefix.sh"), str(build_dir), arch], check=True)
+    work = Path(tempfile.mkdtemp(prefix=f"korvel-{name}-"))
+    source = build_dir / ("wineprefix64" if arch == "win64" else "wineprefix")
+    shutil.copytree(source, work / "prefix", symlinks=True)
+    prefix = WinePrefix(work / "prefix", display)
+    if reg_lines:
+        reg = work / "extra.reg"
+        text = "\r\n".join(["Windows Registry Editor Version 5.00", "", *reg_lines, ""]) + "\r\n"
+        reg.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
+        # `wine regedit` is the 32-bit one; a 64-bit prefix gets the lines in both registry views.
+        for loader in ["wine"] + (["/usr/lib/wine/wine64"] if arch == "win64" else []):
+            subprocess.run([loader, "regedit", "/S", str(reg)], env={**prefix.env(), "DISPLAY": ""}, check=True,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)
+    prefix.start_server()
+    return prefix, work
+
+
 @pytest.fixture(scope="session")
 def session_prefix(build_dir, display):
-    subprocess.run([str(ROOT / "scripts" / "wine-prefix.sh"), str(build_dir)], check=True)
-    work = Path(tempfile.mkdtemp(prefix="korvel-e2e-"))
-    shutil.copytree(build_dir / "wineprefix", work / "prefix", symlinks=True)
-    prefix = WinePrefix(work / "prefix", display)
-    prefix.start_server()
+    """A 64-bit Windows: the default variant warns on a 32-bit one before anything else."""
+    prefix, work = copied_prefix(build_dir, display, "win64", "e2e", LOCAL_DRIVES_ONLY)
     yield prefix
     prefix.stop_server()
     shutil.rmtree(work, ignore_errors=True)

@@ -154,6 +154,10 @@ class Servers:
     def __init__(self, env, workdir):
         self.env, self.workdir = env, Path(workdir)
 
+    def package_mode(self, mode):
+        """How the file server sends the installer package from now on: ok, 404, stall, slow."""
+        (self.workdir / "package_mode").write_text(mode)
+
     def recorded(self, path=None):
         log = self.workdir / "recorded.jsonl"
         records = [json.loads(line) for line in log.read_text().splitlines()] if log.exists() else []

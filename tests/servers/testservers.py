@@ -31,6 +31,10 @@ File requests: GET /files/<name>?size=N plus any of
   rate=BPS     send at most BPS bytes per second
   redirect=K   answer 302 to the same URL with redirect=K-1 until K is 0
 The body's byte i is i % 251.
+
+With --package FILE, a GET of any path under /cdn/ (the installer package's addresses) answers
+with that file as the control file package_mode says (missing: ok): "ok", "404" (an error
+page), "stall" (the first 64 KiB, then nothing for 60 s) or "slow" (128 KiB/s).
 """
 import argparse
 import base64
@@ -58,9 +62,10 @@ class Server(ThreadingHTTPServer):
     allow_reuse_address = True
     request_queue_size = 64
 
-    def __init__(self, handler, workdir, context=None, port=0):
+    def __init__(self, handler, workdir, context=None, port=0, package=None):
         super().__init__(("127.0.0.1", port), handler)
         self.workdir = workdir
+        self.package = package
         self.lock = threading.Lock()
         if context:
             self.socket = context.wrap_socket(self.socket, server_side=True, do_handshake_on_connect=False)
@@ -83,6 +88,8 @@ class FileHandler(BaseHTTPRequestHandler):
         self.server.append("requests.log", f"{self.command} {self.path} port={self.server.server_address[1]} "
                            f"ua={self.headers.get('User-Agent', '')}")
         parts = urlsplit(self.path)
+        if parts.path.startswith("/cdn/") and self.server.package:
+            return self.send_package()
         q = {k: v[-1] for k, v in parse_qs(parts.query).items()}
         if int(q.get("redirect", "0")) > 0:
             q["redirect"] = str(int(q["redirect"]) - 1)
@@ -138,6 +145,36 @@ class FileHandler(BaseHTTPRequestHandler):
                 self.connection.unwrap()
             except (ssl.SSLError, OSError):
                 pass
+
+    def send_package(self):
+        try:
+            with open(os.path.join(self.server.workdir, "package_mode"), encoding="utf-8") as f:
+                mode = f.read().strip() or "ok"
+        except OSError:
+            mode = "ok"
+        if mode == "404":
+            return self.reply_text(404, b"<html><body>404 Not Found</body></html>")
+        with open(self.server.package, "rb") as f:
+            body = f.read()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        try:
+            if mode == "stall":
+                self.wfile.write(body[:65536])
+                self.wfile.flush()
+                time.sleep(MAX_STALL)
+                self.close_connection = True
+                return
+            step = 16384
+            for at in range(0, len(body), step):
+                self.wfile.write(body[at:at + step])
+                if mode == "slow":
+                    time.sleep(step / (128 * 1024))
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
 
     def reply_text(self, status, body, headers=()):
         self.send_response(status)
@@ -233,9 +270,9 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def start(certs, workdir, recorder_port=0, files_port=0):
+def start(certs, workdir, recorder_port=0, files_port=0, package=None):
     servers = {
-        "HTTPS": Server(FileHandler, workdir, tls_context(certs, "localhost"), files_port),
+        "HTTPS": Server(FileHandler, workdir, tls_context(certs, "localhost"), files_port, package),
         "OTHERHOST": Server(FileHandler, workdir, tls_context(certs, "otherhost")),
         "EXPIRED": Server(FileHandler, workdir, tls_context(certs, "expired")),
         "HTTP": Server(FileHandler, workdir),
@@ -257,12 +294,14 @@ def main():
     parser.add_argument("--workdir")
     parser.add_argument("--recorder-port", type=int, default=0, help="fixed port of the recorder")
     parser.add_argument("--files-port", type=int, default=0, help="fixed port of the HTTPS file server")
+    parser.add_argument("--package", help="the installer package the file server sends under /cdn/")
     parser.add_argument("mode", choices=["run", "serve"])
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     workdir = os.path.abspath(args.workdir or tempfile.mkdtemp(prefix="korvel-servers-"))
     os.makedirs(workdir, exist_ok=True)
-    env, keep = start(os.path.abspath(args.certs), workdir, args.recorder_port, args.files_port)
+    env, keep = start(os.path.abspath(args.certs), workdir, args.recorder_port, args.files_port,
+                      os.path.abspath(args.package) if args.package else None)
     if args.mode == "serve":
         print(json.dumps(env), flush=True)
         try:

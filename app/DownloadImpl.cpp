@@ -91,8 +91,12 @@ void DownloadImpl::checkOperatingSystem(HWND mainWindow) {
     // boxes are modeless: the wizard waits behind them, disabled, until one is answered.
     auto closeInstaller = [mainWindow] { ::PostMessageW(mainWindow, WM_CLOSE, 1, 0); };
     if (!utility::isVistaOrLater()) {
+        // The table writes this text's line break as the characters \r\n: shown as a break.
+        std::wstring text = textOf("MsgBox_xp");
+        for (size_t at = text.find(L"\\r\\n"); at != std::wstring::npos; at = text.find(L"\\r\\n", at + 1))
+            text.replace(at, 4, L"\n");
         msg::showNoticeBox(mainWindow, msg::ButtonSpec{textOf("sure"), closeInstaller, true}, textOf("MsgBox_error"),
-                           textOf("MsgBox_xp"));
+                           text);
         return;
     }
     if (utility::is64BitSystem()) return;

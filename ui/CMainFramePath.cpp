@@ -118,6 +118,7 @@ void CMainFrame::setInstallPath(const std::wstring& path) {
     const std::wstring folder = installfolder::deriveInstallFolder(
         path, brandNames(), [](const std::wstring& candidate) { return ::PathIsRootW(candidate.c_str()) != FALSE; },
         [](const std::wstring& candidate) { return helper::disk::isValidInstallPath(candidate); });
+    writeLog("CMainFrame::setInstallPath", __LINE__, L"install path %s", folder.c_str());
     model->setInstallDir(folder);
     if (m_controls.pathEdit) m_controls.pathEdit->setText(folder);
     refreshStartPage();

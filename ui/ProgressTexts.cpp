@@ -10,8 +10,9 @@ constexpr double kMiB = 1048576.0;
 
 // "%0.2f" of a value rounded to single precision first.
 std::wstring twoDecimals(double value) {
+    volatile float rounded = static_cast<float>(value);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.2f", static_cast<double>(static_cast<float>(value)));
+    std::snprintf(buffer, sizeof buffer, "%0.2f", static_cast<double>(rounded));
     return std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 
@@ -35,7 +36,9 @@ PackageProgressView packageProgressView(int percent, int64_t received, int64_t t
     view.bytesText = byteCountText(received) + L"/" + twoDecimals(static_cast<double>(total) / kMiB) + L"M";
     view.percentText = downloading + L"(";
     if (!arabicRegion) view.percentText += decimal(percent) + L"%)";
-    float value = static_cast<float>(percent) * 0.63f;
+    // Rounded to single precision through memory: x87 code would keep 100 x 0.63 as 62.99...
+    volatile float product = static_cast<float>(percent) * 0.63f;
+    float value = product;
     if (value < 1.0f) value = static_cast<float>(percent);
     if (!arabicRegion && value < 3.0f) value = 3.0f;
     view.bar = static_cast<int>(value);

@@ -70,13 +70,7 @@ def copied_prefix(build_dir, display, arch, name, reg_lines=()):
     shutil.copytree(source, work / "prefix", symlinks=True)
     prefix = WinePrefix(work / "prefix", display)
     if reg_lines:
-        reg = work / "extra.reg"
-        text = "\r\n".join(["Windows Registry Editor Version 5.00", "", *reg_lines, ""]) + "\r\n"
-        reg.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
-        # `wine regedit` is the 32-bit one; a 64-bit prefix gets the lines in both registry views.
-        for loader in ["wine"] + (["/usr/lib/wine/wine64"] if arch == "win64" else []):
-            subprocess.run([loader, "regedit", "/S", str(reg)], env={**prefix.env(), "DISPLAY": ""}, check=True,
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        prefix.apply_reg(*reg_lines)
         subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)
     prefix.start_server()
     return prefix, work
@@ -86,6 +80,15 @@ def copied_prefix(build_dir, display, arch, name, reg_lines=()):
 def session_prefix(build_dir, display):
     """A 64-bit Windows: the default variant warns on a 32-bit one before anything else."""
     prefix, work = copied_prefix(build_dir, display, "win64", "e2e", LOCAL_DRIVES_ONLY)
+    yield prefix
+    prefix.stop_server()
+    shutil.rmtree(work, ignore_errors=True)
+
+
+@pytest.fixture(scope="session")
+def session_prefix32(build_dir, display):
+    """A 32-bit Windows, for what runs without the main window."""
+    prefix, work = copied_prefix(build_dir, display, "win32", "e2e32")
     yield prefix
     prefix.stop_server()
     shutil.rmtree(work, ignore_errors=True)

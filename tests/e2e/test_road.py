@@ -96,11 +96,20 @@ def callbacks(calls, name):
     return [c for c in calls if c["cb"] == name]
 
 
+@pytest.fixture
+def prefix(session_prefix32):
+    """The headless road runs in a 32-bit Windows: no window, so no start-up warning, and no
+    shell process besides the ones a test starts."""
+    session_prefix32.reset_run_log()
+    yield session_prefix32
+    session_prefix32.end_programs()
+
+
 @pytest.fixture(scope="module")
-def road_session(session_prefix, build_dir, tmp_path_factory):
+def road_session(session_prefix32, build_dir, tmp_path_factory):
     if not (build_dir / "road" / "road_driver.exe").exists():
         pytest.fail("no road_driver.exe: build the win32 preset first")
-    road = Road(session_prefix, build_dir, tmp_path_factory.mktemp("road"))
+    road = Road(session_prefix32, build_dir, tmp_path_factory.mktemp("road"))
     yield road
     road.close()
 

@@ -45,6 +45,26 @@ class Display:
             time.sleep(0.1)
         raise TimeoutError(f"no visible window of {exe_name}")
 
+    def click(self, window, point):
+        """Clicks point of window's client area as a person would: the pointer comes from elsewhere."""
+        self.xdotool("mousemove", 5, 5, check=False)
+        time.sleep(0.15)
+        self.xdotool("mousemove", "--window", window, *point, check=False)
+        time.sleep(0.25)
+        self.xdotool("click", 1, check=False)
+        time.sleep(0.4)
+
+    def wait_new_window(self, exe_name, known, timeout=10.0):
+        """A visible window of exe_name that is not among known."""
+        end = time.time() + timeout
+        while time.time() < end:
+            new = [w for w in self.windows_of(exe_name) if w not in known]
+            if new:
+                time.sleep(0.4)
+                return new[0]
+            time.sleep(0.1)
+        raise TimeoutError(f"no new window of {exe_name}")
+
     def screenshot(self, window, path):
         geo = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
         crop = f"{geo['WIDTH']}x{geo['HEIGHT']}+{geo['X']}+{geo['Y']}"
@@ -76,9 +96,36 @@ class WinePrefix:
         subprocess.run(["wine", "taskkill", "/F", "/IM", "downloader.exe"], env=self.env(),
                        capture_output=True, check=False, timeout=30)
 
-    def start(self, exe, *args):
-        return subprocess.Popen(["wine", str(exe), *map(str, args)], env=self.env(),
+    def start(self, exe, *args, env=None):
+        return subprocess.Popen(["wine", str(exe), *map(str, args)], env={**self.env(), **(env or {})},
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def is_64bit(self):
+        return (self.path / "drive_c" / "windows" / "syswow64").is_dir()
+
+    def apply_reg(self, *lines):
+        """Registry lines of a .reg file into the prefix; a 64-bit prefix gets them in both views
+        (`wine regedit` there is the 32-bit one)."""
+        with tempfile.TemporaryDirectory() as folder:
+            reg = Path(folder) / "lines.reg"
+            text = "\r\n".join(["Windows Registry Editor Version 5.00", "", *lines, ""]) + "\r\n"
+            reg.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
+            for loader in ["wine"] + (["/usr/lib/wine/wine64"] if self.is_64bit() else []):
+                subprocess.run([loader, "regedit", "/S", str(reg)], env={**self.env(), "DISPLAY": ""}, check=True,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=60)
+
+    def browser_calls(self):
+        """The addresses the browser stand-in was asked to open, in order."""
+        record = self.path / "drive_c" / "korvel-browser" / "standins.jsonl"
+        if not record.exists():
+            return []
+        return [json.loads(line)["args"].strip('"') for line in record.read_text(encoding="utf-8").splitlines()]
+
+    def forget_browser_calls(self):
+        record = self.path / "drive_c" / "korvel-browser" / "standins.jsonl"
+        if record.exists():
+            record.unlink()
 
     def run(self, exe, *args, timeout=60):
         """Runs a program to its end. Its output goes through files, not pipes: programs it starts

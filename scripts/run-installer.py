@@ -20,9 +20,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+from installerwindow import CUSTOM_OR_BACK as CUSTOM, INSTALL, PATH_EDIT  # noqa: E402
 from winehelpers import Display, Servers, WinePrefix  # noqa: E402
 
-INSTALL, CUSTOM, PATH_EDIT = (320, 292), (590, 362), (260, 198)
 FOLDER = "C:\\Korvel\\Korvel9\\"
 
 

@@ -38,7 +38,7 @@ void CMainFrame::onDownloadSuccess() {
     if (m_controls.downloadBytesLabel) m_controls.downloadBytesLabel->setVisible(false);
     m_installProgressTimer.kill();
     m_percent = 100;
-    runDetached([] { DownloaderModel::instance()->_threadInsPlayer(); });
+    DownloaderModel::instance()->startInstallation();
     m_installProgressTimer.start(kInstallProgressElapseMs, [this] { stepInstallProgress(); });
     m_installProgressCounter = 0;
     repaint();

@@ -8,24 +8,10 @@ import time
 import pytest
 from PIL import Image, ImageStat
 
+from installerwindow import (BOX_CLOSE, BROWSE, CLOSE_BUTTON, CUSTOM_OR_BACK, ERROR_ROW, INSTALL, INSTALL_BUTTON,
+                             LEAVE_NO, LICENCE_OPTION, PATH_EDIT, PATH_EDIT_BOX, PATH_SECTION, PROGRESS_BAR_ROW,
+                             PROGRESS_BAR_X, box_buttons)
 from winehelpers import log_entries
-
-# Points of the 640 x 400 main window.
-INSTALL = (320, 292)
-LICENCE_OPTION = (32, 362)
-CUSTOM_OR_BACK = (590, 362)
-PATH_EDIT = (260, 198)
-BROWSE = (496, 198)
-CLOSE_BUTTON = (620, 20)
-# Rows that change with the page's state.
-PATH_SECTION = (92, 180, 548, 252)
-ERROR_ROW = (92, 222, 548, 250)
-INSTALL_BUTTON = (240, 270, 400, 314)
-PROGRESS_BAR_ROW, PROGRESS_BAR_X = 232, (80, 560)
-# The leave box (436 x 236): its two buttons' centres.
-LEAVE_YES, LEAVE_NO = (158, 178), (278, 178)
-# The general box (436 x 266): the row of its buttons and its close button.
-BOX_BUTTON_ROW, BOX_CLOSE = 215, (399, 39)
 
 EARLIER_FOLDER = "C:\\korvel-run\\Korvel9\\"
 REG_KEY = r"HKEY_CURRENT_USER\Software\Olvend\Korvel9"
@@ -52,23 +38,6 @@ def bar_fill(path):
     empty = image.getpixel((PROGRESS_BAR_X[1] - 4, PROGRESS_BAR_ROW))
     return sum(1 for x in range(*PROGRESS_BAR_X)
                if sum(abs(p - q) for p, q in zip(image.getpixel((x, PROGRESS_BAR_ROW)), empty)) > 30)
-
-
-def box_buttons(display, box, path):
-    """Centres of a general box's buttons, left to right, found on its screenshot."""
-    image = Image.open(display.screenshot(box, path)).convert("RGB")
-    panel = image.getpixel((30, BOX_BUTTON_ROW))
-    xs = [x for x in range(20, 416)
-          if sum(abs(p - q) for p, q in zip(image.getpixel((x, BOX_BUTTON_ROW)), panel)) > 24]
-    runs, start = [], None
-    for i, x in enumerate(xs):
-        if start is None:
-            start = x
-        if i + 1 == len(xs) or xs[i + 1] - x > 8:
-            if x - start >= 40:
-                runs.append(((start + x) // 2, BOX_BUTTON_ROW))
-            start = None
-    return runs
 
 
 class Run:
@@ -230,7 +199,7 @@ def test_typed_paths_a_drive_root_becomes_the_brand_folder_and_a_bad_one_shows_t
         time.sleep(0.5)
         invalid = run.shot("invalid")
         assert differs(crop(valid, ERROR_ROW), crop(invalid, ERROR_ROW))  # the error row
-        assert differs(crop(valid, (92, 180, 436, 216)), crop(invalid, (92, 180, 436, 216)))  # the edit's look
+        assert differs(crop(valid, PATH_EDIT_BOX), crop(invalid, PATH_EDIT_BOX))  # the edit's look
         assert not install_enabled(invalid)
         run.click(INSTALL)
         time.sleep(0.5)

@@ -7,7 +7,7 @@ import time
 import pytest
 
 from conftest import copied_prefix
-from test_installer_window import box_buttons
+from installerwindow import box_buttons
 
 V4_PACKAGE_PATH = "/download/package/Korvel4.0.exe"
 

@@ -2,15 +2,12 @@
 
 #include "model/LanguageTable.h"
 #include "skinkit/controls/CContainerUI.h"
-#include "skinkit/render/TextMeasure.h"
 #include "skinkit/theme/Theme.h"
 #include "utility/log/Log.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace msg {
 
@@ -175,14 +172,6 @@ void MessageBoxWindow::insertButton(CSelectionUI* button) {
         return;
     }
     bar->addAt(button, bar->count() - 1);
-    // As wide as its text with the text padding, at least 100 and at most what two buttons
-    // side by side leave each other in the row.
-    std::vector<int> advances;
-    SkinKit::measureAdvances(m_pm.fontOrDefault(button->font()), button->displayText(), advances);
-    int width = 40;
-    for (int advance : advances) width += advance;
-    width = std::min(std::max(width, 100), 180);
-    button->setAttribute(L"width", std::to_wstring(width));
     m_pm.invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
 }
 

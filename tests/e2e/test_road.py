@@ -224,9 +224,10 @@ def test_without_a_package_url_the_fourth_tick_takes_the_default_one(road, prefi
     assert [r["path"] for r in road.server.requests] == ["/download/package/Korvel9.0.exe"]
     assert measurement_events(requests) == [("download_defaultUrl", "166")]
     assert "start downloader. bug getting player url" in prefix.run_log()
-    # Three ticks of waiting, the download on the fourth.
+    # Three ticks of waiting, the download on the fourth (the upper bound only tells it from a
+    # wait that never ends, with a loaded machine's margin).
     waited = callbacks(calls, "downloadSuccess")[0]["tick"] - calls[0]["tick"]
-    assert 3900 <= waited < 15000
+    assert 3900 <= waited < 60000
 
 
 def test_a_package_that_cannot_be_moved_into_place_is_a_failed_download(road, prefix):

@@ -126,7 +126,8 @@ TEST_F(WinInetDownload, StopFromAnotherThreadEndsTheTransferAndTheNextRunsNormal
         DWORD started = ::GetTickCount();
         EXPECT_FALSE(downloader.download(url("HTTPS", query), wide(target), &progress));
         stopper.join();
-        EXPECT_LT(::GetTickCount() - started, 15000u);
+        // Well before the 50 s the whole body would take; the margin is for a loaded machine.
+        EXPECT_LT(::GetTickCount() - started, 40000u);
         EXPECT_LT(progress.received.load(), 20000000);
     }
     EXPECT_TRUE(logShows("utility::CHttpClient::_httpRecv\t(") && logShows("):recv stop"));

@@ -19,9 +19,25 @@ constexpr curl_off_t kMaxRecvSpeed = 20971520;  // 20 MiB/s
 constexpr long kMaxRedirects = 5;
 constexpr DWORD kProgressIntervalMs = 1000;
 
+void freeBytes(char* bytes) { std::free(bytes); }
+
+// The response of a request as it arrives. Grown with realloc, so that running out of memory is
+// a failed append instead of an exception inside libcurl's callback.
 struct ResponseBuffer {
-    char* data = nullptr;
+    utility::UniqueAny<utility::NullTraits<char*, freeBytes>> data;
     size_t size = 0;
+
+    // False, with the buffer as it was, when the memory cannot be had.
+    bool append(const void* bytes, size_t n) {
+        const size_t wanted = size + n < size ? SIZE_MAX : size + n;
+        auto* grown = static_cast<char*>(std::realloc(data.get(), wanted));
+        if (!grown) return false;
+        (void)data.release();  // realloc has taken the old block
+        data.reset(grown);
+        std::memcpy(grown + size, bytes, n);
+        size += n;
+        return true;
+    }
 };
 
 struct ProgressContext {
@@ -54,15 +70,10 @@ void applyTlsOptions(CURL* curl) {
 size_t WriteMemoryCallbackPost(void* contents, size_t size, size_t nmemb, void* userp) {
     auto* buffer = static_cast<ResponseBuffer*>(userp);
     size_t n = size * nmemb;
-    size_t wanted = buffer->size + n < buffer->size ? SIZE_MAX : buffer->size + n;
-    void* grown = std::realloc(buffer->data, wanted);
-    if (!grown) {
+    if (!buffer->append(contents, n)) {
         writeLog("WriteMemoryCallbackPost", __LINE__, L"not enough memory error %d", static_cast<int>(::GetLastError()));
         return 0;
     }
-    buffer->data = static_cast<char*>(grown);
-    std::memcpy(buffer->data + buffer->size, contents, n);
-    buffer->size += n;
     return n;
 }
 
@@ -136,9 +147,8 @@ bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string
                  utility::fromAnsi(::curl_easy_strerror(code)).c_str());
     } else {
         writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download sucess %d", static_cast<int>(buffer.size));
-        response.assign(buffer.data ? buffer.data : "", buffer.size);
+        response.assign(buffer.data ? buffer.data.get() : "", buffer.size);
     }
-    std::free(buffer.data);
     return ok;
 }
 

@@ -1,6 +1,5 @@
 #include "report/DeviceId.h"
 
-
 #include <winsock2.h>
 #include <windows.h>
 #include <iphlpapi.h>
@@ -8,26 +7,18 @@
 #include <array>
 
 #include "report/WireFormat.h"
+#include "utility/handle/UniqueHandle.h"
 #include "utility/system/SystemInfo.h"
 
 namespace report {
-namespace {
-struct GlobalBuffer {
-    HGLOBAL memory;
-    ~GlobalBuffer() {
-        if (memory) ::GlobalFree(memory);
-    }
-};
-}  // namespace
-
 std::vector<std::wstring> collectAdapterAddresses() {
     std::vector<std::wstring> addresses;
     ULONG size = 0;
     DWORD result = ::GetAdaptersInfo(nullptr, &size);
     if ((result != ERROR_SUCCESS && result != ERROR_BUFFER_OVERFLOW) || size == 0) return addresses;
-    GlobalBuffer buffer{::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, size)};
-    if (!buffer.memory) return addresses;
-    auto* list = static_cast<IP_ADAPTER_INFO*>(buffer.memory);
+    const utility::UniqueGlobal buffer(::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, size));
+    if (!buffer) return addresses;
+    auto* list = static_cast<IP_ADAPTER_INFO*>(buffer.get());
     if (::GetAdaptersInfo(list, &size) != ERROR_SUCCESS) return addresses;
     for (const IP_ADAPTER_INFO* adapter = list; adapter; adapter = adapter->Next) {
         std::array<uint8_t, 8> address{};

@@ -2,8 +2,6 @@
 // emulator and the game at the end of the run.
 #include "model/install/Installation.h"
 
-#include <objbase.h>
-
 #include "app/threads/UiDispatcher.h"
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
@@ -12,6 +10,7 @@
 #include "report/KVReporter.h"
 #include "utility/disk/DiskSurvey.h"
 #include "utility/file/FileOps.h"
+#include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 #include "utility/process/Process.h"
 
@@ -73,10 +72,10 @@ void DownloaderModel::_threadInsPlayer(const InstallJob& job, const ModelPoster&
     }
     const bool started = runInstaller(job.installerFile, parameters, job.downloadStartTick);
 
-    // The shell-link objects need COM on this thread.
-    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    createGameShortcut(job.folder);
-    if (SUCCEEDED(com)) ::CoUninitialize();
+    {
+        const utility::ScopedComInit com;  // the shell-link objects need COM on this thread
+        createGameShortcut(job.folder);
+    }
 
     utility::ufile::makeDir(install::dataFolderOf(job.folder));
     toModel([started](DownloaderModel& model) {

@@ -2,6 +2,7 @@
 
 #include "skinkit/accessibility/AccessibleObject.h"
 #include "skinkit/controls/CControlUI.h"
+#include "utility/handle/ComOwners.h"
 
 namespace SkinKit {
 
@@ -27,9 +28,8 @@ void WindowAccessibility::detach() {
 
 bool WindowAccessibility::getObject(WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (!m_link->hwnd || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return false;
-    AccessibleObject* client = AccessibleObject::create(m_link, 0);
-    result = ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(client));
-    client->Release();
+    const utility::UniqueCom<AccessibleObject> client(AccessibleObject::create(m_link, 0));
+    result = ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(client.get()));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 namespace SkinKit {
 
-FontInfo::~FontInfo() = default;
+void FontHandleTraits::close(void*) {}
 
 void FontInfo::create() { textHeight = size; }
 

@@ -6,9 +6,7 @@
 
 namespace SkinKit {
 
-FontInfo::~FontInfo() {
-    utility::UniqueGdiObject owned(static_cast<HGDIOBJ>(handle));
-}
+void FontHandleTraits::close(void* font) { utility::UniqueGdiObject owned(static_cast<HGDIOBJ>(font)); }
 
 void FontInfo::create() {
     LOGFONTW description{};
@@ -21,8 +19,7 @@ void FontInfo::create() {
     description.lfItalic = italic ? TRUE : FALSE;
     HFONT made = CreateFontIndirectW(&description);
     if (made == nullptr) return;
-    utility::UniqueGdiObject previous(static_cast<HGDIOBJ>(handle));
-    handle = made;
+    handle.reset(made);
     utility::UniqueDc measure(CreateCompatibleDC(nullptr));
     if (!measure) return;
     utility::ScopedSelectObject selected(measure.get(), made);

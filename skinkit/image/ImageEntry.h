@@ -1,6 +1,8 @@
 #pragma once
 // One decoded image: 32-bit premultiplied pixels, top-down, blue-green-red-alpha. On Windows
 // the pixels live in a DIB section that the entry owns; elsewhere in plain memory.
+#include "utility/handle/UniqueAny.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,13 +10,20 @@
 
 namespace SkinKit {
 
+// The DIB section holding an entry's pixels on Windows (an HBITMAP); none elsewhere.
+struct BitmapHandleTraits {
+    using Type = void*;
+    static void* invalid() { return nullptr; }
+    static void close(void* bitmap);
+};
+using UniqueBitmapHandle = utility::UniqueAny<BitmapHandleTraits>;
+
 struct ImageEntry {
     ImageEntry() = default;
     ImageEntry(const ImageEntry&) = delete;
     ImageEntry& operator=(const ImageEntry&) = delete;
-    ~ImageEntry();
 
-    void* bitmap = nullptr;     // HBITMAP on Windows
+    UniqueBitmapHandle bitmap;
     uint32_t* pixels = nullptr;  // 0xAARRGGBB values, premultiplied
     int width = 0;
     int height = 0;

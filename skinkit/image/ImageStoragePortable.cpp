@@ -2,7 +2,7 @@
 
 namespace SkinKit {
 
-ImageEntry::~ImageEntry() = default;
+void BitmapHandleTraits::close(void*) {}
 
 bool ImageEntry::allocate(int w, int h) {
     if (w <= 0 || h <= 0) return false;

@@ -11,6 +11,7 @@
 #include "skinkit/resource/SkinArchive.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "skinkit/resource/SkinResources.h"
+#include "utility/handle/UniqueAny.h"
 
 #include <cstdio>
 #include <map>
@@ -33,10 +34,10 @@ int usage() {
 }
 
 bool writeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    if (file == nullptr) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    utility::UniqueCFile file(_wfopen(path.c_str(), L"wb"));
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    return std::fclose(file.release()) == 0 && written;  // closed here: its result says whether the bytes reached the disk
 }
 
 void appendBytes(void* context, void* data, int size) {

@@ -2,6 +2,7 @@
 
 #include "skinkit/core/FontInfo.h"
 #include "skinkit/image/ImageEntry.h"
+#include "skinkit/render/DibSection.h"
 #include "skinkit/render/FormattedText.h"
 #include "utility/handle/UniqueHandle.h"
 
@@ -23,23 +24,14 @@ uint32_t premultiply(uint32_t argb, uint32_t extraAlpha = 255) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// A shaping analysis of one string, freed with the string's analysis API.
+void freeScriptAnalysis(SCRIPT_STRING_ANALYSIS analysis) { ScriptStringFree(&analysis); }
+using UniqueScriptAnalysis =
+    utility::UniqueAny<utility::NullTraits<SCRIPT_STRING_ANALYSIS, freeScriptAnalysis>>;
+
 Rect intersect(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
-}
-
-HBITMAP makeDib(int width, int height, uint32_t** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* memory = nullptr;
-    HBITMAP made = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-    *bits = static_cast<uint32_t*>(memory);
-    return made;
 }
 
 }  // namespace
@@ -49,28 +41,27 @@ HBITMAP makeDib(int width, int height, uint32_t** bits) {
 RenderTarget::~RenderTarget() { release(); }
 
 void RenderTarget::release() {
-    if (m_dc && m_previous) SelectObject(m_dc, m_previous);
-    utility::UniqueGdiObject bitmap(m_bitmap);
-    utility::UniqueDc dc(m_dc);
-    m_dc = nullptr;
-    m_bitmap = nullptr;
+    // The bitmap goes back out of the DC first: a selected bitmap cannot be deleted.
+    if (m_dc && m_previous) SelectObject(m_dc.get(), m_previous);
     m_previous = nullptr;
+    m_dc.reset();
+    m_bitmap.reset();
     m_pixels = nullptr;
     m_width = m_height = 0;
 }
 
 bool RenderTarget::resize(int width, int height) {
     if (width <= 0 || height <= 0) return false;
-    if (width != m_width || height != m_height || m_dc == nullptr) {
+    if (width != m_width || height != m_height || !m_dc) {
         release();
-        m_dc = CreateCompatibleDC(nullptr);
-        if (m_dc == nullptr) return false;
+        m_dc.reset(CreateCompatibleDC(nullptr));
+        if (!m_dc) return false;
         m_bitmap = makeDib(width, height, &m_pixels);
-        if (m_bitmap == nullptr || m_pixels == nullptr) {
+        if (!m_bitmap) {
             release();
             return false;
         }
-        m_previous = SelectObject(m_dc, m_bitmap);
+        m_previous = SelectObject(m_dc.get(), m_bitmap.get());
         m_width = width;
         m_height = height;
     }
@@ -179,10 +170,10 @@ void GdiRender::border(const Rect& rect, int size, uint32_t color, Size round, i
 }
 
 void GdiRender::blit(const ImageEntry& image, const Rect& dest, const Rect& source, uint8_t fade) {
-    if (dest.empty() || source.empty() || image.bitmap == nullptr) return;
+    if (dest.empty() || source.empty() || !image.bitmap) return;
     utility::UniqueDc imageDc(CreateCompatibleDC(m_target.dc()));
     if (!imageDc) return;
-    utility::ScopedSelectObject selected(imageDc.get(), static_cast<HGDIOBJ>(image.bitmap));
+    utility::ScopedSelectObject selected(imageDc.get(), static_cast<HGDIOBJ>(image.bitmap.get()));
     BLENDFUNCTION blend{AC_SRC_OVER, 0, fade, AC_SRC_ALPHA};
     AlphaBlend(m_target.dc(), dest.left, dest.top, dest.width(), dest.height(), imageDc.get(), source.left,
                source.top, source.width(), source.height(), blend);
@@ -243,7 +234,7 @@ void GdiRender::drawCoverage(const Rect& rect, uint32_t color,
     if (visible.empty() || rect.empty()) return;
     const int w = rect.width(), h = rect.height();
     uint32_t* bits = nullptr;
-    utility::UniqueGdiObject scratch(makeDib(w, h, &bits));
+    utility::UniqueGdiObject scratch = makeDib(w, h, &bits);
     utility::UniqueDc dc(CreateCompatibleDC(m_target.dc()));
     if (!scratch || !dc || bits == nullptr) return;
     {
@@ -317,14 +308,12 @@ HGDIOBJ fontForText(HDC dc, HGDIOBJ font, const std::wstring& text) {
 // the letters' own widths that GetTextExtentPoint32W gives.
 int shapedWidth(HDC dc, const std::wstring& text) {
     if (hasRightToLeftText(text)) {
-        SCRIPT_STRING_ANALYSIS analysis = nullptr;
+        UniqueScriptAnalysis analysis;
         const int length = static_cast<int>(text.size());
         if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
-                                          0, nullptr, nullptr, nullptr, nullptr, nullptr, &analysis))) {
-            const SIZE* size = ScriptString_pSize(analysis);
-            const int width = size ? size->cx : -1;
-            ScriptStringFree(&analysis);
-            if (width >= 0) return width;
+                                          0, nullptr, nullptr, nullptr, nullptr, nullptr, analysis.put()))) {
+            const SIZE* size = ScriptString_pSize(analysis.get());
+            if (size && size->cx >= 0) return size->cx;
         }
     }
     SIZE extent{};
@@ -338,13 +327,12 @@ void drawPiece(HDC dc, const RECT& area, const std::wstring& text, bool rightToL
     if (rightToLeft) {
         SCRIPT_STATE state{};
         state.uBidiLevel = 1;
-        SCRIPT_STRING_ANALYSIS analysis = nullptr;
+        UniqueScriptAnalysis analysis;
         const int length = static_cast<int>(text.size());
         if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1,
                                           SSA_GLYPHS | SSA_FALLBACK | SSA_RTL, 0, nullptr, &state, nullptr, nullptr,
-                                          nullptr, &analysis))) {
-            ScriptStringOut(analysis, area.left, area.top, 0, nullptr, 0, 0, FALSE);
-            ScriptStringFree(&analysis);
+                                          nullptr, analysis.put()))) {
+            ScriptStringOut(analysis.get(), area.left, area.top, 0, nullptr, 0, 0, FALSE);
             return;
         }
         ExtTextOutW(dc, area.left, area.top, ETO_RTLREADING, nullptr, text.c_str(), static_cast<UINT>(text.size()),
@@ -361,7 +349,7 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
                      unsigned style) {
     if (text.empty()) return;
     if ((color >> 24) == 0) color |= 0xFF000000;  // a colour written without alpha is opaque
-    HGDIOBJ handle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+    HGDIOBJ handle = font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
     if (hasRightToLeftText(text) && !(style & kTextEndEllipsis)) {
         // Placed by our own layout, which measures shaped words; the ellipsis is left to the
         // system's drawing below.
@@ -451,7 +439,7 @@ std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstri
                                               const FontInfo* font, unsigned style, const LinkStyle& links) {
     if (text.empty()) return {};
     if ((color >> 24) == 0) color |= 0xFF000000;
-    HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+    HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
     return drawLayout(rect, text, true, color, baseHandle, style, links);
 }
 

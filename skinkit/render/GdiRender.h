@@ -3,6 +3,7 @@
 // software, images through AlphaBlend, text through the system text drawing rendered as a
 // coverage mask, so that text keeps correct alpha on layered windows.
 #include "skinkit/render/IRender.h"
+#include "utility/handle/UniqueHandle.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,17 +25,17 @@ public:
     // (Re)makes the bitmap when the size changes; cleared to transparent either way.
     bool resize(int width, int height);
     void clear();
-    HDC dc() const { return m_dc; }
-    HBITMAP bitmap() const { return m_bitmap; }
+    HDC dc() const { return m_dc.get(); }
+    HBITMAP bitmap() const { return static_cast<HBITMAP>(m_bitmap.get()); }
     uint32_t* pixels() const { return m_pixels; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
 private:
     void release();
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
+    utility::UniqueDc m_dc;
+    utility::UniqueGdiObject m_bitmap;
+    HGDIOBJ m_previous = nullptr;  // the DC's own bitmap while ours is selected
     uint32_t* m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;

@@ -11,7 +11,7 @@ namespace SkinKit {
 
 namespace {
 HGDIOBJ fontHandle(const FontInfo* font) {
-    return font && font->handle ? static_cast<HGDIOBJ>(font->handle) : GetStockObject(DEFAULT_GUI_FONT);
+    return font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
 }
 }  // namespace
 

@@ -54,6 +54,13 @@ void ManagerWindow::detach() {
     if (m_dropBox) m_dropBox->destroyNow();
     m_tooltip.reset();
     m_tooltipShown = false;
+    // An edit box still open here is either alive (this object goes before its window) or was
+    // destroyed by the system with its parent window.
+    if (m_editWindow && ::IsWindow(m_editWindow.get()))
+        ::RemoveWindowSubclass(m_editWindow.get(), &ManagerWindow::editProc, 1);
+    else
+        (void)m_editWindow.release();
+    m_editWindow.reset();
     m_accessibility.detach();
     auto& list = managers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -158,57 +165,61 @@ void ManagerWindow::startNativeEdit(CEditUI* edit) {
     const int lineHeight = font && font->textHeight > 0 ? font->textHeight : 16;
     const int height = std::max(0, std::min(area.height(), lineHeight + 2));
     const int top = area.top + (area.height() - height) / 2;
-    m_editWindow = ::CreateWindowExW(0, L"EDIT", edit->text().c_str(), style, area.left, top, std::max(0, area.width()),
-                                     height, m_hwnd, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    m_editWindow.reset(::CreateWindowExW(0, L"EDIT", edit->text().c_str(), style, area.left, top,
+                                         std::max(0, area.width()), height, m_hwnd, nullptr,
+                                         ::GetModuleHandleW(nullptr), nullptr));
     if (!m_editWindow) {
         writeLog("ManagerWindow::startNativeEdit", __LINE__, L"edit box not created! error = %lu", ::GetLastError());
         return;
     }
     m_editing = edit;
     if (edit->nativeBkColor() != 0) m_editBrush.reset(::CreateSolidBrush(colorRefOf(edit->nativeBkColor())));
-    if (font && font->handle) ::SendMessageW(m_editWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle), TRUE);
-    ::SendMessageW(m_editWindow, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    ::SendMessageW(m_editWindow, EM_LIMITTEXT, edit->maxChars() > 0 ? edit->maxChars() : 0, 0);
-    ::SetWindowSubclass(m_editWindow, &ManagerWindow::editProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    ::SetFocus(m_editWindow);
-    ::SendMessageW(m_editWindow, EM_SETSEL, 0, -1);
+    if (font && font->handle) ::SendMessageW(m_editWindow.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font->handle.get()), TRUE);
+    ::SendMessageW(m_editWindow.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    ::SendMessageW(m_editWindow.get(), EM_LIMITTEXT, edit->maxChars() > 0 ? edit->maxChars() : 0, 0);
+    ::SetWindowSubclass(m_editWindow.get(), &ManagerWindow::editProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    ::SetFocus(m_editWindow.get());
+    ::SendMessageW(m_editWindow.get(), EM_SETSEL, 0, -1);
 }
 
 void ManagerWindow::colorEditCaret() {
     if (!m_editing || !m_editWindow || m_editing->caretColor() == 0) return;
     RECT client;
-    ::GetClientRect(m_editWindow, &client);
+    ::GetClientRect(m_editWindow.get(), &client);
     const int height = std::max<int>(1, client.bottom - client.top);
     // The system inverts the pixels under the caret through its bitmap: the caret colour
     // exclusive-or the background's shows the caret colour on that background.
     const uint32_t under = m_editing->nativeBkColor() != 0 ? m_editing->nativeBkColor() : 0xFFFFFFFF;
     const COLORREF shown = colorRefOf(m_editing->caretColor()) ^ colorRefOf(under);
-    HDC screen = ::GetDC(nullptr);
-    utility::UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen, 2, height));
-    utility::UniqueDc dc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
+    utility::UniqueGdiObject bitmap;
+    utility::UniqueDc dc;
+    {
+        const utility::ScopedWindowDc screen;
+        bitmap.reset(::CreateCompatibleBitmap(screen.get(), 2, height));
+        dc.reset(::CreateCompatibleDC(screen.get()));
+    }
     if (!bitmap || !dc) return;
-    HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
-    utility::UniqueGdiObject brush(::CreateSolidBrush(shown));
-    RECT all = {0, 0, 2, height};
-    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(brush.get()));
-    ::SelectObject(dc.get(), old);
-    if (!::CreateCaret(m_editWindow, static_cast<HBITMAP>(bitmap.get()), 0, 0)) return;
-    ::ShowCaret(m_editWindow);
+    {
+        const utility::ScopedSelectObject selected(dc.get(), bitmap.get());
+        const utility::UniqueGdiObject brush(::CreateSolidBrush(shown));
+        RECT all = {0, 0, 2, height};
+        ::FillRect(dc.get(), &all, static_cast<HBRUSH>(brush.get()));
+    }
+    if (!::CreateCaret(m_editWindow.get(), static_cast<HBITMAP>(bitmap.get()), 0, 0)) return;
+    ::ShowCaret(m_editWindow.get());
     m_caretBitmap = std::move(bitmap);  // in use until the caret goes
 }
 
 void ManagerWindow::endNativeEdit(CEditUI* edit) {
     if (!edit || edit != m_editing || !m_editWindow) return;
-    const int length = ::GetWindowTextLengthW(m_editWindow);
+    const int length = ::GetWindowTextLengthW(m_editWindow.get());
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(m_editWindow, text.data(), length + 1)));
-    HWND window = m_editWindow;
-    m_editWindow = nullptr;
+    text.resize(static_cast<size_t>(::GetWindowTextW(m_editWindow.get(), text.data(), length + 1)));
+    utility::UniqueWindow window = std::move(m_editWindow);
     m_editing = nullptr;
     edit->setText(text);
-    ::RemoveWindowSubclass(window, &ManagerWindow::editProc, 1);
-    ::DestroyWindow(window);
+    ::RemoveWindowSubclass(window.get(), &ManagerWindow::editProc, 1);
+    window.reset();
     m_editBrush.reset();
     m_caretBitmap.reset();
 }
@@ -437,7 +448,7 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             return m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:  // a read-only edit box asks this one
-            if (!m_editing || reinterpret_cast<HWND>(lParam) != m_editWindow || !m_editBrush) return false;
+            if (!m_editing || reinterpret_cast<HWND>(lParam) != m_editWindow.get() || !m_editBrush) return false;
             ::SetTextColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->editingTextColor()));
             ::SetBkColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->nativeBkColor()));
             result = reinterpret_cast<LRESULT>(m_editBrush.get());
@@ -447,7 +458,7 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             result = MA_NOACTIVATE;
             return true;
         case WM_COMMAND:
-            if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow && HIWORD(wParam) == EN_CHANGE) {
+            if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow.get() && HIWORD(wParam) == EN_CHANGE) {
                 m_manager.sendNotify(m_editing, L"textchanged");
                 return true;
             }

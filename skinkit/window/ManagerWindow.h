@@ -87,7 +87,7 @@ private:
     bool m_tooltipShown = false;
     // The control being edited and its native edit box (a child of the window).
     CEditUI* m_editing = nullptr;
-    HWND m_editWindow = nullptr;
+    utility::UniqueWindow m_editWindow;
     // The edit box's background ("nativebkcolor") and its caret's bitmap ("caretcolor").
     utility::UniqueGdiObject m_editBrush;
     utility::UniqueGdiObject m_caretBitmap;

@@ -4,7 +4,7 @@
 #include <shobjidl.h>
 #include <winioctl.h>
 
-#include "utility/handle/UniqueHandle.h"
+#include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 
 namespace helper::disk {
@@ -120,37 +120,34 @@ bool isValidInstallPath(const std::wstring& path) {
 
 void createShortcut(const std::wstring& name, const std::wstring& iconPath, const std::wstring& workingFolder,
                     const std::wstring& target, const std::wstring& arguments) {
-    LPITEMIDLIST desktopId = nullptr;
-    if (FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOPDIRECTORY, &desktopId))) {
+    utility::UniqueCoTaskMem<ITEMIDLIST> desktopId;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOPDIRECTORY, desktopId.put()))) {
         writeLog("helper::disk::createShortcut", __LINE__, L"install 1 of create shortcut failed!");
         return;
     }
     wchar_t desktop[MAX_PATH] = {};
-    BOOL gotPath = ::SHGetPathFromIDListW(desktopId, desktop);
-    ::CoTaskMemFree(desktopId);
+    const BOOL gotPath = ::SHGetPathFromIDListW(desktopId.get(), desktop);
+    desktopId.reset();
     if (!gotPath) {
         writeLog("helper::disk::createShortcut", __LINE__, L"install 2 of create shortcut failed!");
         return;
     }
-    IShellLinkW* link = nullptr;
+    utility::UniqueCom<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                  reinterpret_cast<void**>(&link)))) {
+                                  reinterpret_cast<void**>(link.put())))) {
         writeLog("helper::disk::createShortcut", __LINE__, L"install 3 of create shortcut failed!");
         return;
     }
-    IPersistFile* file = nullptr;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    utility::UniqueCom<IPersistFile> file;
+    if (FAILED(link.get()->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())))) {
         writeLog("helper::disk::createShortcut", __LINE__, L"install 4 of create shortcut failed!");
-        link->Release();
         return;
     }
-    link->SetWorkingDirectory(workingFolder.c_str());
-    link->SetPath(target.c_str());
-    if (!arguments.empty()) link->SetArguments(arguments.c_str());
-    link->SetIconLocation(iconPath.c_str(), 0);
-    file->Save((std::wstring(desktop) + L"\\" + name + L".lnk").c_str(), TRUE);
-    file->Release();
-    link->Release();
+    link.get()->SetWorkingDirectory(workingFolder.c_str());
+    link.get()->SetPath(target.c_str());
+    if (!arguments.empty()) link.get()->SetArguments(arguments.c_str());
+    link.get()->SetIconLocation(iconPath.c_str(), 0);
+    file.get()->Save((std::wstring(desktop) + L"\\" + name + L".lnk").c_str(), TRUE);
 }
 
 }  // namespace helper::disk

@@ -1,65 +1,24 @@
 #pragma once
-// One RAII template for every kind of Win32 handle: an alias per kind, never a raw close call
-// in application code. The destructor keeps GetLastError intact so that a caller can still log
-// the error of the call that failed before the handle went out of scope.
+// An alias of UniqueAny per kind of Win32 handle, never a raw close call in application code.
+// Releasing keeps GetLastError intact so that a caller can still log the error of the call that
+// failed before the handle went out of scope.
+#include "utility/handle/UniqueAny.h"
+
 #include <windows.h>
 #include <wininet.h>
 
-#include <utility>
-
 namespace utility {
 
-// Traits: the handle type, its "none" value and how it is released.
-template <typename Traits>
-class UniqueAny {
-public:
-    using Type = typename Traits::Type;
-
-    UniqueAny() = default;
-    explicit UniqueAny(Type value) : value_(value) {}
-    UniqueAny(const UniqueAny&) = delete;
-    UniqueAny& operator=(const UniqueAny&) = delete;
-    UniqueAny(UniqueAny&& other) noexcept : value_(other.release()) {}
-    UniqueAny& operator=(UniqueAny&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-    ~UniqueAny() { reset(); }
-
-    Type get() const { return value_; }
-    bool valid() const { return value_ != Traits::invalid(); }
-    explicit operator bool() const { return valid(); }
-
-    Type release() {
-        Type v = value_;
-        value_ = Traits::invalid();
-        return v;
-    }
-
-    void reset(Type value = Traits::invalid()) {
-        if (valid()) {
-            DWORD lastError = ::GetLastError();
-            Traits::close(value_);
-            ::SetLastError(lastError);
-        }
-        value_ = value;
-    }
-
-    // For APIs that fill a handle through an out pointer.
-    Type* put() {
-        reset();
-        return &value_;
-    }
-
-private:
-    Type value_ = Traits::invalid();
-};
-
+// Releases through Close and keeps the thread's last error as it was.
 template <typename T, void (*Close)(T)>
-struct NullTraits {
+struct Win32NullTraits {
     using Type = T;
     static T invalid() { return nullptr; }
-    static void close(T value) { Close(value); }
+    static void close(T value) {
+        const DWORD lastError = ::GetLastError();
+        Close(value);
+        ::SetLastError(lastError);
+    }
 };
 
 namespace detail {
@@ -76,23 +35,39 @@ inline void globalFree(HGLOBAL h) { ::GlobalFree(h); }
 struct FileHandleTraits {
     using Type = HANDLE;
     static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
-    static void close(HANDLE h) { ::CloseHandle(h); }
+    static void close(HANDLE h) { Win32NullTraits<HANDLE, closeHandle>::close(h); }
 };
 }  // namespace detail
 
 // Kernel objects whose "none" is NULL: threads, processes, events, mutexes.
-using UniqueHandle = UniqueAny<NullTraits<HANDLE, detail::closeHandle>>;
+using UniqueHandle = UniqueAny<Win32NullTraits<HANDLE, detail::closeHandle>>;
 // Kernel objects whose "none" is INVALID_HANDLE_VALUE: files, tool-help snapshots.
 using UniqueFileHandle = UniqueAny<detail::FileHandleTraits>;
-using UniqueRegKey = UniqueAny<NullTraits<HKEY, detail::regCloseKey>>;
-using UniqueInternet = UniqueAny<NullTraits<HINTERNET, detail::internetCloseHandle>>;
-using UniqueGdiObject = UniqueAny<NullTraits<HGDIOBJ, detail::deleteGdiObject>>;
-using UniqueDc = UniqueAny<NullTraits<HDC, detail::deleteDc>>;
-using UniqueIcon = UniqueAny<NullTraits<HICON, detail::destroyIcon>>;
-using UniqueWindow = UniqueAny<NullTraits<HWND, detail::destroyWindow>>;
-using UniqueModule = UniqueAny<NullTraits<HMODULE, detail::freeLibrary>>;
+using UniqueRegKey = UniqueAny<Win32NullTraits<HKEY, detail::regCloseKey>>;
+using UniqueInternet = UniqueAny<Win32NullTraits<HINTERNET, detail::internetCloseHandle>>;
+using UniqueGdiObject = UniqueAny<Win32NullTraits<HGDIOBJ, detail::deleteGdiObject>>;
+using UniqueDc = UniqueAny<Win32NullTraits<HDC, detail::deleteDc>>;
+using UniqueIcon = UniqueAny<Win32NullTraits<HICON, detail::destroyIcon>>;
+using UniqueWindow = UniqueAny<Win32NullTraits<HWND, detail::destroyWindow>>;
+using UniqueModule = UniqueAny<Win32NullTraits<HMODULE, detail::freeLibrary>>;
 // Memory from GlobalAlloc, e.g. for the clipboard (released once the clipboard takes it).
-using UniqueGlobal = UniqueAny<NullTraits<HGLOBAL, detail::globalFree>>;
+using UniqueGlobal = UniqueAny<Win32NullTraits<HGLOBAL, detail::globalFree>>;
+
+// A window's DC from GetDC (the screen's for a null window) for one scope.
+class ScopedWindowDc {
+public:
+    explicit ScopedWindowDc(HWND window = nullptr) : window_(window), dc_(::GetDC(window)) {}
+    ScopedWindowDc(const ScopedWindowDc&) = delete;
+    ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
+    ~ScopedWindowDc() {
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
 
 // Selects a GDI object into a DC for one scope and restores the previous one.
 class ScopedSelectObject {

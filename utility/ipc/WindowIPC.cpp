@@ -6,10 +6,10 @@ namespace utility {
 
 WindowIPC::~WindowIPC() {
     // The window may outlive this object only until here: its user data points back at us.
-    if (endpoint_ && ::IsWindow(endpoint_)) {
-        ::SetWindowLongPtrW(endpoint_, GWLP_USERDATA, 0);
-        ::DestroyWindow(endpoint_);
-    }
+    if (endpoint_ && ::IsWindow(endpoint_.get()))
+        ::SetWindowLongPtrW(endpoint_.get(), GWLP_USERDATA, 0);
+    else
+        (void)endpoint_.release();  // already gone with its thread
 }
 
 bool WindowIPC::create(const std::wstring& className, IWindowIPCHandle* handler) {
@@ -22,8 +22,10 @@ bool WindowIPC::create(const std::wstring& className, IWindowIPCHandle* handler)
     wc.lpszClassName = className.c_str();
     ::RegisterClassExW(&wc);  // an existing class of that name is used as it is
 
-    ::CreateWindowExW(0, className.c_str(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
-    if (!endpoint_) return false;
+    if (!::CreateWindowExW(0, className.c_str(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this)) {
+        (void)endpoint_.release();  // set while the window was being made, destroyed by the system since
+        return false;
+    }
     handler_ = handler;
     return true;
 }
@@ -47,13 +49,13 @@ bool WindowIPC::post(UINT message, WPARAM wParam, LPARAM lParam) const {
 LRESULT CALLBACK WindowIPC::endpointProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<WindowIPC*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->endpoint_ = hwnd;
+        self->endpoint_.reset(hwnd);
         ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     if (message > WM_USER || message == WM_COPYDATA) {
         auto* self = reinterpret_cast<WindowIPC*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (self && self->endpoint_ == hwnd && self->handler_) self->handler_->onHandleWindowIPC(message, wParam, lParam);
+        if (self && self->endpoint_.get() == hwnd && self->handler_) self->handler_->onHandleWindowIPC(message, wParam, lParam);
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -3,6 +3,8 @@
 // end (create) opens the endpoint on the calling thread and hands every message above WM_USER
 // (and WM_COPYDATA) to its handler on that thread; the sending end (open, post) finds the
 // endpoint of another instance by class name and posts to it.
+#include "utility/handle/UniqueHandle.h"
+
 #include <windows.h>
 
 #include <string>
@@ -32,13 +34,13 @@ public:
     // Posts to the window found by open. False when nothing was found or the post failed.
     bool post(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    HWND endpointWindow() const { return endpoint_; }
+    HWND endpointWindow() const { return endpoint_.get(); }
     HWND foundWindow() const { return found_; }
 
 private:
     static LRESULT CALLBACK endpointProc(HWND, UINT, WPARAM, LPARAM);
 
-    HWND endpoint_ = nullptr;
+    UniqueWindow endpoint_;  // destroyed with this object: its user data points back at us
     IWindowIPCHandle* handler_ = nullptr;
     HWND found_ = nullptr;
 };

@@ -22,20 +22,18 @@ LogFile* g_instance = nullptr;
 constexpr auto kAppendLockWait = std::chrono::milliseconds(2000);
 
 // "a+b", shared for reading and writing with other processes.
-std::FILE* openShared(const std::wstring& path, bool truncate) {
+utility::UniqueCFile openShared(const std::wstring& path, bool truncate) {
 #ifdef _WIN32
     if (truncate) {
-        std::FILE* f = ::_wfsopen(path.c_str(), L"wb", _SH_DENYNO);
-        if (f) std::fclose(f);
+        const utility::UniqueCFile emptied(::_wfsopen(path.c_str(), L"wb", _SH_DENYNO));
     }
-    return ::_wfsopen(path.c_str(), L"a+b", _SH_DENYNO);
+    return utility::UniqueCFile(::_wfsopen(path.c_str(), L"a+b", _SH_DENYNO));
 #else
     std::string narrow = utility::toUtf8(path);
     if (truncate) {
-        std::FILE* f = std::fopen(narrow.c_str(), "wb");
-        if (f) std::fclose(f);
+        const utility::UniqueCFile emptied(std::fopen(narrow.c_str(), "wb"));
     }
-    return std::fopen(narrow.c_str(), "a+b");
+    return utility::UniqueCFile(std::fopen(narrow.c_str(), "a+b"));
 #endif
 }
 
@@ -76,7 +74,6 @@ LogFile::~LogFile() {
     }
     wake_.notify_all();
     if (writer_.joinable()) writer_.join();
-    if (file_) std::fclose(file_);
 }
 
 void LogFile::startWriter() {
@@ -107,13 +104,13 @@ void LogFile::openFile() {
     if (!file_) return;
     unsigned char bom[2] = {0, 0};
     // A UTF-16 file left by an old version: start it afresh as UTF-8.
-    if (std::fread(bom, 1, 2, file_) == 2 && bom[0] == 0xFF && bom[1] == 0xFE) {
-        std::fclose(file_);
+    if (std::fread(bom, 1, 2, file_.get()) == 2 && bom[0] == 0xFF && bom[1] == 0xFE) {
+        file_.reset();
         file_ = openShared(path_, true);
         return;
     }
-    std::clearerr(file_);
-    seek(file_, 0, SEEK_END);
+    std::clearerr(file_.get());
+    seek(file_.get(), 0, SEEK_END);
 }
 
 void LogFile::writerLoop() {
@@ -134,25 +131,25 @@ void LogFile::writerLoop() {
 
 void LogFile::writePending() {
     if (file_) {
-        std::fwrite(pending_.data(), 1, pending_.size(), file_);
-        std::fflush(file_);
+        std::fwrite(pending_.data(), 1, pending_.size(), file_.get());
+        std::fflush(file_.get());
     }
     pending_.clear();
 }
 
 void LogFile::cutIfTooLarge() {
     if (!file_) return;
-    seek(file_, 0, SEEK_END);
-    int64_t size = tell(file_);
+    seek(file_.get(), 0, SEEK_END);
+    int64_t size = tell(file_.get());
     if (size < kCutThreshold) return;
     std::vector<char> kept(static_cast<size_t>(kCutKeep), 0);
-    seek(file_, size - kCutKeep, SEEK_SET);
-    size_t got = std::fread(kept.data(), 1, kept.size(), file_);
-    std::fclose(file_);
+    seek(file_.get(), size - kCutKeep, SEEK_SET);
+    size_t got = std::fread(kept.data(), 1, kept.size(), file_.get());
+    file_.reset();  // closed before the same path is opened again, truncated
     file_ = openShared(path_, true);
     if (file_) {
-        std::fwrite(kept.data(), 1, got, file_);
-        std::fflush(file_);
+        std::fwrite(kept.data(), 1, got, file_.get());
+        std::fflush(file_.get());
     }
 }
 

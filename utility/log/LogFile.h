@@ -2,6 +2,8 @@
 // The run log's file: callers append finished lines to a bounded in-memory queue under a short
 // lock; one writer thread moves them into the file every 500 ms (sooner when 10240 bytes are
 // pending) and keeps the file below 50 MiB by cutting it to its last 2 MiB.
+#include "utility/handle/UniqueAny.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +58,7 @@ private:
     std::condition_variable_any wake_;
     std::condition_variable_any drained_;
     std::thread writer_;
-    std::FILE* file_ = nullptr;
+    utility::UniqueCFile file_;
     std::wstring path_;
 };
 

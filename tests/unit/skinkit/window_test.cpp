@@ -139,7 +139,7 @@ TEST(NativeEdit, TheEditBoxTakesTheControlsFontPaddingAndColours) {
     HWND edit = ::FindWindowExW(window.hwnd(), nullptr, L"EDIT", nullptr);
     ASSERT_NE(edit, nullptr);
 
-    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), pm.getFont(3)->handle);
+    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), pm.getFont(3)->handle.get());
     RECT rc;
     ::GetWindowRect(edit, &rc);
     ::MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&rc), 2);

@@ -13,6 +13,7 @@
 #include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 #include "utility/process/Process.h"
+#include "utility/system/SystemInfo.h"
 
 void killEmulatorProcesses() {
     const auto running = processSnapshot();
@@ -85,12 +86,10 @@ void DownloaderModel::_threadInsPlayer(const InstallJob& job, const ModelPoster&
 
 void DownloaderModel::runPlayer(const std::wstring& parameters) {
     const std::wstring player = installDir_ + L"\\zqplayer.exe";
-    OSVERSIONINFOW version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-    ::GetVersionExW(&version);
+    const utility::WindowsVersion version = utility::reportedWindowsVersion();
     // Without an elevated installer's rights where the shell's token can be had (6.2 and later:
     // the manifest declares no compatibility, so later systems report 6.2 too).
-    if (version.dwMajorVersion >= 6 && version.dwMinorVersion >= 2) {
+    if (version.major >= 6 && version.minor >= 2) {
         writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin");
         if (startWithShellToken(player, parameters) == 0) return;
         writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin error %d", ::GetLastError());

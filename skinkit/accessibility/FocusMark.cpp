@@ -23,11 +23,7 @@ void paintFocusMark(const CManagerUI& manager, IRender& render, const Rect& area
     const CControlUI* focus = manager.focus();
     if (!manager.focusMarkShown() || !focus || !focus->isShown() || focus->pos().empty()) return;
     // Kept inside the window: a control at its edge still shows the whole mark.
-    Rect outer = focusMarkRect(*focus);
-    outer.left = std::max(outer.left, area.left);
-    outer.top = std::max(outer.top, area.top);
-    outer.right = std::min(outer.right, area.right);
-    outer.bottom = std::min(outer.bottom, area.bottom);
+    const Rect outer = focusMarkRect(*focus).intersect(area);
     if (outer.right - outer.left < 2 * kFocusMarkWidth || outer.bottom - outer.top < 2 * kFocusMarkWidth) return;
     const Rect inner{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
     render.pushClip(area);

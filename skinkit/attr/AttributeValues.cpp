@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cwchar>
+#include <string>
 
 namespace SkinKit {
 
@@ -102,6 +104,30 @@ bool equalsNoCase(std::wstring_view a, std::wstring_view b) {
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
+}
+
+std::optional<Align> parseAlign(std::wstring_view value, AlignAxis axis) {
+    const bool horizontal = axis == AlignAxis::Horizontal;
+    auto has = [value](const wchar_t* word) { return value.find(word) != std::wstring_view::npos; };
+    if (has(horizontal ? L"center" : L"vcenter")) return Align::Center;
+    if (has(horizontal ? L"right" : L"bottom")) return Align::End;
+    if (has(horizontal ? L"left" : L"top")) return Align::Start;
+    return std::nullopt;
+}
+
+Fractions parseFractions(std::wstring_view text) {
+    double parts[4] = {0, 0, 0, 0};
+    size_t start = 0;
+    for (double& part : parts) {
+        if (start > text.size()) break;
+        const size_t comma = text.find(L',', start);
+        const std::wstring piece(text.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
+                                                                                   : comma - start));
+        part = std::wcstod(piece.c_str(), nullptr);
+        if (!(part >= -10 && part <= 10)) part = 0;  // NaN and absurd fractions read as 0
+        start = comma == std::wstring_view::npos ? text.size() + 1 : comma + 1;
+    }
+    return Fractions{parts[0], parts[1], parts[2], parts[3]};
 }
 
 }  // namespace SkinKit

@@ -2,6 +2,7 @@
 // The value formats of layout attributes, in one place for every control. Each reader takes
 // the whole value and never reads past it; what does not parse reads as 0.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace SkinKit {
@@ -15,11 +16,19 @@ struct Rect {
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
     bool allZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    // The part both rectangles cover; empty() when they do not meet.
+    Rect intersect(const Rect& o) const {
+        return Rect{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                    bottom < o.bottom ? bottom : o.bottom};
+    }
     bool operator==(const Rect& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
     bool operator!=(const Rect& o) const { return !(*this == o); }
 };
+
+// Larger than any window: invalidating it repaints the whole window.
+inline constexpr Rect kWholeWindow{0, 0, 0x7FFF, 0x7FFF};
 
 struct Size {
     int cx = 0;
@@ -50,6 +59,24 @@ uint32_t parseColor(std::wstring_view text, bool skipSpace = false);
 bool parseBool(std::wstring_view text);
 // "true" in any letter case (window, font and image element attributes).
 bool parseBoolNoCase(std::wstring_view text);
+// Where content sits across one axis.
+enum class Align { Start, Center, End };
+enum class AlignAxis { Horizontal, Vertical };
+// The words "left", "center", "right" (horizontal) or "top", "vcenter", "bottom" (vertical),
+// looked for anywhere in the value; of several, the centre word wins, then the end word. None
+// when the value names none of them.
+std::optional<Align> parseAlign(std::wstring_view value, AlignAxis axis);
+
+// Four fractions separated by commas (a floating control's "float" value: left, top, right,
+// bottom of the parent's size). A missing or unreadable part, NaN, or a part beyond +-10 reads as 0.
+struct Fractions {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+Fractions parseFractions(std::wstring_view text);
+
 // Compares ASCII letters without case.
 bool equalsNoCase(std::wstring_view a, std::wstring_view b);
 

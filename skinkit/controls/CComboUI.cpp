@@ -19,7 +19,6 @@ CComboUI::~CComboUI() {
 }
 
 void CComboUI::setAttribute(std::wstring_view name, std::wstring_view value) {
-    auto has = [&](const wchar_t* word) { return value.find(word) != std::wstring_view::npos; };
     ComboItemStyle& s = m_itemStyle;
     if (name == L"textpadding") m_textPadding = parseRect(value);
     else if (name == L"showtext") m_showText = parseBool(value);
@@ -32,7 +31,7 @@ void CComboUI::setAttribute(std::wstring_view name, std::wstring_view value) {
     else if (name == L"dropboxsize") m_dropBoxSize = parseSize(value);
     else if (name == L"itemheight") s.height = parseCoordinate(value);
     else if (name == L"itemfont") s.font = parseInt(value);
-    else if (name == L"itemalign") s.align = has(L"center") ? kTextCenter : has(L"right") ? kTextRight : kTextLeft;
+    else if (name == L"itemalign") s.align = horizontalTextStyle(parseAlign(value, AlignAxis::Horizontal).value_or(Align::Start));
     else if (name == L"itemtextpadding") s.textPadding = parseRect(value);
     else if (name == L"itemtextcolor") s.textColor = parseColor(value);
     else if (name == L"itembkcolor") s.bkColor = parseColor(value);

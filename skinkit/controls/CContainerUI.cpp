@@ -2,6 +2,7 @@
 
 #include "skinkit/controls/CScrollBarUI.h"
 #include "skinkit/controls/StackLayout.h"
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
@@ -14,11 +15,6 @@ CContainerUI::CContainerUI() = default;
 CContainerUI::~CContainerUI() = default;
 
 void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value) {
-    auto alignOf = [](std::wstring_view v, const wchar_t* center, const wchar_t* end) {
-        if (v.find(center) != std::wstring_view::npos) return Align::Center;
-        if (v.find(end) != std::wstring_view::npos) return Align::End;
-        return Align::Start;
-    };
     if (name == L"inset") {
         m_inset = parseRect(value);
     } else if (name == L"mousechild") {
@@ -36,9 +32,9 @@ void CContainerUI::setAttribute(std::wstring_view name, std::wstring_view value)
     } else if (name == L"childpadding") {
         m_childPadding = parseCoordinate(value);
     } else if (name == L"childalign") {
-        m_childAlign = alignOf(value, L"center", L"right");
+        m_childAlign = parseAlign(value, AlignAxis::Horizontal).value_or(Align::Start);
     } else if (name == L"childvalign") {
-        m_childVAlign = alignOf(value, L"vcenter", L"bottom");
+        m_childVAlign = parseAlign(value, AlignAxis::Vertical).value_or(Align::Start);
     } else {
         CControlUI::setAttribute(name, value);
     }
@@ -152,8 +148,7 @@ CControlUI* CContainerUI::findByName(std::wstring_view name) {
 
 void CContainerUI::paintChildren(IRender& render, const Rect& clip) {
     Rect inner = viewRect();
-    Rect childClip{std::max(clip.left, inner.left), std::max(clip.top, inner.top), std::min(clip.right, inner.right),
-                   std::min(clip.bottom, inner.bottom)};
+    const Rect childClip = clip.intersect(inner);
     for (auto& item : m_items) {
         CControlUI& child = *item;
         if (!child.isVisible()) continue;
@@ -385,29 +380,29 @@ void CContainerUI::doEvent(ControlEvent& event) {
     }
     if (event.type == EventType::KeyDown && canScroll) {
         switch (event.key) {
-            case 0x26:  // up
+            case VirtualKey::kUp:
                 lineUp();
                 return;
-            case 0x28:  // down
+            case VirtualKey::kDown:
                 lineDown();
                 return;
-            case 0x21:  // page up
+            case VirtualKey::kPageUp:
                 pageUp();
                 return;
-            case 0x22:  // page down
+            case VirtualKey::kPageDown:
                 pageDown();
                 return;
-            case 0x24:  // home
+            case VirtualKey::kHome:
                 homeUp();
                 return;
-            case 0x23:  // end
+            case VirtualKey::kEnd:
                 endDown();
                 return;
-            case 0x25:  // left
-            case 0x27:  // right
+            case VirtualKey::kLeft:
+            case VirtualKey::kRight:
                 if (m_hbar && m_hbar->isVisible()) {
                     const int line = scrollLine(false);
-                    m_hbar->setScrollPos(m_hbar->scrollPos() + (event.key == 0x25 ? -line : line));
+                    m_hbar->setScrollPos(m_hbar->scrollPos() + (event.key == VirtualKey::kLeft ? -line : line));
                     return;
                 }
                 break;

@@ -35,7 +35,6 @@ public:
 
     const Rect& inset() const { return m_inset; }
     int childPadding() const { return m_childPadding; }
-    enum class Align { Start, Center, End };
     Align childAlign() const { return m_childAlign; }
     Align childVAlign() const { return m_childVAlign; }
     bool isMouseChildEnabled() const { return m_mouseChild; }

@@ -162,19 +162,7 @@ void CControlUI::setAttribute(std::wstring_view name, std::wstring_view value) {
         if (value.find(L',') == std::wstring_view::npos) {
             m_float = parseBool(value);
         } else {
-            // Four fractions of the parent's size: left, top, right, bottom.
-            double parts[4] = {0, 0, 0, 0};
-            size_t start = 0;
-            for (double& part : parts) {
-                if (start > value.size()) break;
-                size_t comma = value.find(L',', start);
-                std::wstring piece(value.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
-                                                                                          : comma - start));
-                part = std::wcstod(piece.c_str(), nullptr);
-                if (!(part >= -10 && part <= 10)) part = 0;  // NaN and absurd fractions read as 0
-                start = comma == std::wstring_view::npos ? value.size() + 1 : comma + 1;
-            }
-            m_floatFractions = FloatFractions{parts[0], parts[1], parts[2], parts[3]};
+            m_floatFractions = parseFractions(value);
             m_float = true;
         }
     } else if (name == L"shortcut") {
@@ -211,8 +199,7 @@ void CControlUI::applyAttributeList(std::wstring_view list) {
 
 void CControlUI::paint(IRender& render, const Rect& paintRect) {
     if (!m_visible) return;
-    Rect clip{std::max(paintRect.left, m_rect.left), std::max(paintRect.top, m_rect.top),
-              std::min(paintRect.right, m_rect.right), std::min(paintRect.bottom, m_rect.bottom)};
+    const Rect clip = paintRect.intersect(m_rect);
     if (clip.empty()) return;
     paintBkColor(render);
     paintBkImage(render, clip);
@@ -279,11 +266,7 @@ bool CControlUI::drawImage(IRender& render, const Rect& paintRect, ImageDrawSpec
     source.bottom = std::min(source.bottom, image->height);
 
     Rect dest = imageDestination(m_rect, spec.dest);
-    Rect meetsControl{std::max(dest.left, m_rect.left), std::max(dest.top, m_rect.top),
-                      std::min(dest.right, m_rect.right), std::min(dest.bottom, m_rect.bottom)};
-    Rect meetsPaint{std::max(dest.left, paintRect.left), std::max(dest.top, paintRect.top),
-                    std::min(dest.right, paintRect.right), std::min(dest.bottom, paintRect.bottom)};
-    if (meetsControl.empty() || meetsPaint.empty()) return true;
+    if (dest.intersect(m_rect).empty() || dest.intersect(paintRect).empty()) return true;
 
     ImageDraw draw;
     draw.image = image;

@@ -68,10 +68,7 @@ public:
     int maxHeight() const { return m_maxHeight; }
     const Rect& padding() const { return m_padding; }
     bool isFloat() const { return m_float; }
-    struct FloatFractions {
-        double left = 0, top = 0, right = 0, bottom = 0;
-    };
-    const FloatFractions& floatFractions() const { return m_floatFractions; }
+    const Fractions& floatFractions() const { return m_floatFractions; }
 
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible);
@@ -191,7 +188,7 @@ protected:
     int m_maxHeight = 9999;
     Rect m_padding;
     bool m_float = false;
-    FloatFractions m_floatFractions;
+    Fractions m_floatFractions;
 
     bool m_visible = true;
     bool m_enabled = true;

@@ -13,16 +13,13 @@
 namespace SkinKit {
 
 void CLabelUI::setAttribute(std::wstring_view name, std::wstring_view value) {
-    auto has = [&](const wchar_t* word) { return value.find(word) != std::wstring_view::npos; };
     if (name == L"align") {
-        // A value naming several takes the last one tested.
-        if (has(L"left")) m_textStyle = (m_textStyle & ~(kTextCenter | kTextRight)) | kTextLeft;
-        if (has(L"center")) m_textStyle = (m_textStyle & ~(kTextLeft | kTextRight)) | kTextCenter;
-        if (has(L"right")) m_textStyle = (m_textStyle & ~(kTextLeft | kTextCenter)) | kTextRight;
+        // A value naming none of the words keeps the alignment as it was.
+        if (const auto align = parseAlign(value, AlignAxis::Horizontal))
+            m_textStyle = (m_textStyle & ~(kTextLeft | kTextCenter | kTextRight)) | horizontalTextStyle(*align);
     } else if (name == L"valign") {
-        if (has(L"top")) m_textStyle = (m_textStyle & ~(kTextVCenter | kTextBottom)) | kTextTop;
-        if (has(L"vcenter")) m_textStyle = (m_textStyle & ~kTextBottom) | kTextVCenter;
-        if (has(L"bottom")) m_textStyle = (m_textStyle & ~kTextVCenter) | kTextBottom;
+        if (const auto align = parseAlign(value, AlignAxis::Vertical))
+            m_textStyle = (m_textStyle & ~(kTextTop | kTextVCenter | kTextBottom)) | verticalTextStyle(*align);
     } else if (name == L"endellipsis") {
         m_textStyle = parseBool(value) ? (m_textStyle | kTextEndEllipsis) : (m_textStyle & ~kTextEndEllipsis);
     } else if (name == L"font") {

@@ -1,6 +1,7 @@
 #include "skinkit/controls/CRichEditUI.h"
 
 #include "skinkit/controls/CScrollBarUI.h"
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 #include "skinkit/render/TextMeasure.h"
@@ -24,8 +25,6 @@ std::wstring tabsAsSpaces(const std::wstring& text) {
 
 bool isWordChar(wchar_t c) { return c != L' ' && c != L'\r' && c != L'\n' && c != 0x3000; }
 
-constexpr wchar_t kKeyA = 0x41, kKeyC = 0x43, kKeyInsert = 0x2D;
-
 }  // namespace
 
 void CRichEditUI::setAttribute(std::wstring_view name, std::wstring_view value) {
@@ -36,9 +35,7 @@ void CRichEditUI::setAttribute(std::wstring_view name, std::wstring_view value) 
     } else if (name == L"textpadding") {
         m_textPadding = parseRect(value);
     } else if (name == L"align") {
-        m_align = value.find(L"center") != std::wstring_view::npos  ? kTextCenter
-                  : value.find(L"right") != std::wstring_view::npos ? kTextRight
-                                                                     : kTextLeft;
+        m_align = horizontalTextStyle(parseAlign(value, AlignAxis::Horizontal).value_or(Align::Start));
     } else if (name == L"multiline") {
         m_multiline = parseBool(value);
     } else if (name == L"wanttab") {
@@ -257,11 +254,11 @@ void CRichEditUI::doEvent(ControlEvent& event) {
             return;
         case EventType::KeyDown:
             if (event.keyState & kKeyControl) {
-                if (event.key == kKeyA) {
+                if (event.key == VirtualKey::kA) {
                     selectAll();
                     return;
                 }
-                if (event.key == kKeyC || event.key == kKeyInsert) {
+                if (event.key == VirtualKey::kC || event.key == VirtualKey::kInsert) {
                     copy();
                     return;
                 }

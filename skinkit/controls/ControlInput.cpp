@@ -5,6 +5,7 @@
 #include "skinkit/controls/CEditUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/controls/CScrollBarUI.h"
+#include "skinkit/controls/VirtualKeys.h"
 #include "skinkit/core/CManagerUI.h"
 
 #include <cwctype>
@@ -12,10 +13,6 @@
 namespace SkinKit {
 
 namespace {
-
-// Virtual keys the controls look at.
-constexpr wchar_t kKeyReturn = 0x0D;
-constexpr wchar_t kKeySpace = 0x20;
 
 void collectOptions(CControlUI* control, const std::wstring& group, std::vector<COptionUI*>& out) {
     if (!control) return;
@@ -179,7 +176,7 @@ void CButtonUI::doEvent(ControlEvent& event) {
             if (m_manager) m_manager->sendNotify(this, L"menu", static_cast<intptr_t>(event.wParam), event.lParam);
             return;
         case EventType::KeyDown:
-            if (m_keyboard && (event.key == kKeySpace || event.key == kKeyReturn)) {
+            if (m_keyboard && (event.key == VirtualKey::kSpace || event.key == VirtualKey::kReturn)) {
                 activate();
                 return;
             }

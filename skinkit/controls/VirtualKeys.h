@@ -10,8 +10,13 @@ constexpr wchar_t kPageUp = 0x21;
 constexpr wchar_t kPageDown = 0x22;
 constexpr wchar_t kEnd = 0x23;
 constexpr wchar_t kHome = 0x24;
+constexpr wchar_t kLeft = 0x25;
 constexpr wchar_t kUp = 0x26;
+constexpr wchar_t kRight = 0x27;
 constexpr wchar_t kDown = 0x28;
+constexpr wchar_t kInsert = 0x2D;
+constexpr wchar_t kA = 0x41;
+constexpr wchar_t kC = 0x43;
 constexpr wchar_t kF4 = 0x73;
 
 }  // namespace SkinKit::VirtualKey

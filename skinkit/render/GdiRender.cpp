@@ -29,11 +29,6 @@ void freeScriptAnalysis(SCRIPT_STRING_ANALYSIS analysis) { ScriptStringFree(&ana
 using UniqueScriptAnalysis =
     utility::UniqueAny<utility::NullTraits<SCRIPT_STRING_ANALYSIS, freeScriptAnalysis>>;
 
-Rect intersect(const Rect& a, const Rect& b) {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 // ---- RenderTarget ----------------------------------------------------------------------
@@ -78,13 +73,13 @@ void RenderTarget::clear() {
 GdiRender::GdiRender(RenderTarget& target) : m_target(target) {}
 
 Rect GdiRender::clipped(const Rect& rect) const {
-    Rect out = intersect(rect, Rect{0, 0, m_target.width(), m_target.height()});
-    if (!m_clips.empty()) out = intersect(out, m_clips.back());
+    Rect out = rect.intersect(Rect{0, 0, m_target.width(), m_target.height()});
+    if (!m_clips.empty()) out = out.intersect(m_clips.back());
     return out;
 }
 
 void GdiRender::pushClip(const Rect& rect) {
-    Rect next = m_clips.empty() ? rect : intersect(m_clips.back(), rect);
+    Rect next = m_clips.empty() ? rect : m_clips.back().intersect(rect);
     m_clips.push_back(next);
     applyClip();
 }

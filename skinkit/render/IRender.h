@@ -28,6 +28,14 @@ enum TextStyle : unsigned {
     kTextRtlReading = 0x20000,  // the paragraph reads right to left
 };
 
+// The text style flag of an alignment across one axis.
+constexpr unsigned horizontalTextStyle(Align align) {
+    return align == Align::Center ? kTextCenter : align == Align::End ? kTextRight : kTextLeft;
+}
+constexpr unsigned verticalTextStyle(Align align) {
+    return align == Align::Center ? kTextVCenter : align == Align::End ? kTextBottom : kTextTop;
+}
+
 struct ImageDraw {
     const ImageEntry* image = nullptr;
     Rect dest;     // on the surface

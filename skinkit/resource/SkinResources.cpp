@@ -2,6 +2,7 @@
 
 #include "skinkit/resource/SkinArchive.h"
 #include "skinkit/theme/Theme.h"
+#include "utility/system/SystemInfo.h"
 
 namespace SkinKit {
 
@@ -16,23 +17,11 @@ Settings& settings() {
     return s;
 }
 
-int readOsMajorVersion() {
-    // GetVersionEx is shimmed by manifests; the kernel's own record is not.
-    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    auto rtlGetVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                                     reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))
-                               : nullptr;
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof info;
-    if (rtlGetVersion && rtlGetVersion(&info) == 0) return static_cast<int>(info.dwMajorVersion);
-    return 0;
-}
 }  // namespace
 
 void setInstance(HINSTANCE instance) {
     settings().instance = instance;
-    settings().osMajor = readOsMajorVersion();
+    settings().osMajor = static_cast<int>(utility::kernelWindowsVersion().major);
     loadThemeColors(instancePath() + L"colors.ini");
 }
 

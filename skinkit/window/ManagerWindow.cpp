@@ -8,6 +8,7 @@
 #include "skinkit/window/ComboDropBox.h"
 #include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
+#include "utility/system/SystemInfo.h"
 
 #include <windowsx.h>
 #include <imm.h>
@@ -84,12 +85,7 @@ void ManagerWindow::applyLayered() {
     // Not taking activation: neither by a click nor when shown.
     if (settings.noActivate) ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
     if (!settings.layered && !settings.opacitySet) return;
-    OSVERSIONINFOW version = {sizeof version};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    ::GetVersionExW(&version);
-#pragma GCC diagnostic pop
-    if (version.dwMajorVersion <= 5 || (::GetWindowLongW(m_hwnd, GWL_STYLE) & WS_CHILD)) return;
+    if (utility::reportedWindowsVersion().major <= 5 || (::GetWindowLongW(m_hwnd, GWL_STYLE) & WS_CHILD)) return;
     if (!settings.layered) {
         // "opacity" alone: the whole window through the layered-window attributes.
         ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -353,7 +349,7 @@ bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, L
             sendWindowInit();
             return true;
         case WM_SIZE:
-            invalidate(Rect{0, 0, 0x7FFF, 0x7FFF});
+            invalidate(kWholeWindow);
             if (!m_layered) ::InvalidateRect(m_hwnd, nullptr, FALSE);
             return false;
         case WM_TIMER:

@@ -233,7 +233,7 @@ LRESULT WindowImplBase::onSysCommand(UINT message, WPARAM wParam, LPARAM lParam,
         if (maxButton && restoreButton) {
             maxButton->setVisible(!zoomed);
             restoreButton->setVisible(zoomed);
-            m_pm.invalidate(Rect{0, 0, 0x7FFF, 0x7FFF});
+            m_pm.invalidate(kWholeWindow);
         }
     }
     return result;

@@ -11,7 +11,7 @@ namespace utility::process {
 bool shell(const std::wstring& file, const std::wstring& parameters, bool runAs, bool show) {
     writeLog("utility::process::shell", __LINE__, L"shell filename = [%s], param = [%s], runas = %d, show = %d",
              file.c_str(), parameters.c_str(), runAs ? 1 : 0, show ? 1 : 0);
-    const wchar_t* verb = runAs && windowsMajorVersion() > 5 ? L"runas" : L"open";
+    const wchar_t* verb = runAs && reportedWindowsVersion().major > 5 ? L"runas" : L"open";
     HINSTANCE result = ::ShellExecuteW(nullptr, verb, file.c_str(), parameters.c_str(), nullptr, show ? SW_SHOW : SW_HIDE);
     writeLog("utility::process::shell", __LINE__, L"shellEx ret . lastError = %d", static_cast<int>(::GetLastError()));
     if (reinterpret_cast<INT_PTR>(result) > 32) return true;

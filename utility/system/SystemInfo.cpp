@@ -8,17 +8,33 @@
 
 namespace utility {
 
-DWORD windowsMajorVersion() {
+WindowsVersion reportedWindowsVersion() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     OSVERSIONINFOEXW extended = {};
     extended.dwOSVersionInfoSize = sizeof extended;
-    if (::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&extended))) return extended.dwMajorVersion;
+    if (::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&extended)))
+        return WindowsVersion{extended.dwMajorVersion, extended.dwMinorVersion};
     OSVERSIONINFOW plain = {};
     plain.dwOSVersionInfoSize = sizeof plain;
-    if (::GetVersionExW(&plain)) return plain.dwMajorVersion;
-    return 0;
+    if (::GetVersionExW(&plain)) return WindowsVersion{plain.dwMajorVersion, plain.dwMinorVersion};
+#pragma GCC diagnostic pop
+    return WindowsVersion{};
 }
 
-bool isVistaOrLater() { return windowsMajorVersion() > 5; }
+WindowsVersion kernelWindowsVersion() {
+    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    auto rtlGetVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
+                                     reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
+                               : nullptr;
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (rtlGetVersion && rtlGetVersion(&info) == 0) return WindowsVersion{info.dwMajorVersion, info.dwMinorVersion};
+    return WindowsVersion{};
+}
+
+bool isVistaOrLater() { return reportedWindowsVersion().major > 5; }
 
 bool is64BitSystem() {
     SYSTEM_INFO info = {};

@@ -8,8 +8,15 @@
 
 namespace utility {
 
-// The Windows major version as GetVersionExW reports it (extended structure first); 0 if unknown.
-DWORD windowsMajorVersion();
+struct WindowsVersion {
+    DWORD major = 0;
+    DWORD minor = 0;
+};
+// The version as GetVersionExW reports it to this program: its manifest declares no
+// compatibility, so later systems say 6.2. Zeros if unknown.
+WindowsVersion reportedWindowsVersion();
+// The kernel's own record (RtlGetVersion), which no manifest changes. Zeros if unknown.
+WindowsVersion kernelWindowsVersion();
 // Major version above 5.
 bool isVistaOrLater();
 // Processor architecture AMD64 (9) or IA64 (6) as GetNativeSystemInfo reports it.

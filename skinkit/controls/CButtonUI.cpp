@@ -1,5 +1,7 @@
 #include "skinkit/controls/CButtonUI.h"
 
+#include "skinkit/controls/VirtualKeys.h"
+#include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
 namespace SkinKit {
@@ -61,6 +63,78 @@ uint32_t CButtonUI::currentTextColor() const {
         if ((m_state & kFocused) && m_focusedTextColor != 0) return m_focusedTextColor;
     }
     return CLabelUI::currentTextColor();
+}
+
+void CButtonUI::doEvent(ControlEvent& event) {
+    if (!m_enabled || !m_mouse) {
+        if (event.type != EventType::SetFocus && event.type != EventType::KillFocus) {
+            CLabelUI::doEvent(event);
+            return;
+        }
+    }
+    const unsigned before = m_state;
+    switch (event.type) {
+        case EventType::SetFocus:
+            m_state |= kFocused;
+            break;
+        case EventType::KillFocus:
+            m_state &= ~kFocused;
+            break;
+        case EventType::MouseEnter:
+            m_state |= kHot;
+            break;
+        case EventType::MouseLeave:
+            m_state &= ~kHot;
+            break;
+        case EventType::ButtonDown:
+        case EventType::DoubleClick:
+            // A double click only presses again; its release clicks.
+            if (contains(event.mouse.x, event.mouse.y)) m_state |= kPushed;
+            break;
+        case EventType::MouseMove:
+            // While captured the button shows pushed only with the pointer over it.
+            if (m_state & kPushed) {
+                if (!contains(event.mouse.x, event.mouse.y)) m_state = (m_state & ~kPushed) | kCaptureLost;
+            } else if ((m_state & kCaptureLost) && contains(event.mouse.x, event.mouse.y)) {
+                m_state = (m_state & ~kCaptureLost) | kPushed;
+            }
+            break;
+        case EventType::ButtonUp: {
+            const bool wasPushed = (m_state & kPushed) != 0;
+            m_state &= ~(kPushed | kCaptureLost);
+            if (wasPushed && contains(event.mouse.x, event.mouse.y)) {
+                invalidate();
+                activate();
+                return;
+            }
+            break;
+        }
+        case EventType::RightButtonDown:
+            if (m_manager) m_manager->sendNotify(this, L"rightbuttondown");
+            return;
+        case EventType::ContextMenu:
+            if (m_manager) m_manager->sendNotify(this, L"menu", static_cast<intptr_t>(event.wParam), event.lParam);
+            return;
+        case EventType::KeyDown:
+            if (m_keyboard && (event.key == VirtualKey::kSpace || event.key == VirtualKey::kReturn)) {
+                activate();
+                return;
+            }
+            CLabelUI::doEvent(event);
+            return;
+        case EventType::SetCursor:
+            return;  // the manager picks the hand for "showcursor"
+        default:
+            CLabelUI::doEvent(event);
+            return;
+    }
+    if (m_state != before) invalidate();
+}
+
+bool CButtonUI::activate() {
+    if (!CLabelUI::activate()) return false;
+    if (m_manager) m_manager->sendNotify(this, L"click");
+    return true;
 }
 
 }  // namespace SkinKit

@@ -3,8 +3,8 @@
 
 namespace SkinKit {
 
-// A label with state images and colours. The window layer sets the hot, pushed and focused
-// states from input; this class only draws them.
+// A label with state images and colours. Its doEvent turns the manager's events into the hot,
+// pushed and focused states, and a press released over it (or Space or Return) into "click".
 class CButtonUI : public CLabelUI {
 public:
     CButtonUI();

@@ -3,7 +3,7 @@
 
 namespace SkinKit {
 
-// An option that toggles on its own (check-box behaviour comes with the window layer).
+// An option used as a check box: without a "group", activating it toggles it.
 class CCheckBoxUI : public COptionUI {
 public:
     std::wstring_view getClass() const override { return L"CheckBox"; }

@@ -413,4 +413,38 @@ void CContainerUI::doEvent(ControlEvent& event) {
     CControlUI::doEvent(event);
 }
 
+CControlUI* CContainerUI::findControlAt(int x, int y) {
+    if (!m_visible || !contains(x, y)) return nullptr;
+    // The scroll bars lie over the children; children scrolled out of the view are not hit.
+    for (CScrollBarUI* bar : {m_vbar.get(), m_hbar.get()}) {
+        if (bar && bar->isVisible() && bar->isMouseEnabled() && bar->contains(x, y)) return bar;
+    }
+    const bool scrolled = (m_vbar && m_vbar->isVisible()) || (m_hbar && m_hbar->isVisible());
+    const Rect view = scrolled ? viewRect() : Rect{};
+    const bool inView = x >= view.left && x < view.right && y >= view.top && y < view.bottom;
+    if (m_mouseChild) {
+        // Later children are drawn over earlier ones: ask them first.
+        for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+            if (scrolled && !inView && !(*it)->isFloat()) continue;
+            if (CControlUI* found = (*it)->findControlAt(x, y)) return found;
+        }
+    }
+    return m_mouse ? this : nullptr;
+}
+
+void CContainerUI::collectTabStops(std::vector<CControlUI*>& out) {
+    if (!m_visible || !m_enabled) return;
+    CControlUI::collectTabStops(out);
+    for (auto& item : m_items) item->collectTabStops(out);
+}
+
+CControlUI* CContainerUI::findByShortcut(wchar_t key) {
+    if (!m_visible || !m_enabled) return nullptr;
+    if (CControlUI* self = CControlUI::findByShortcut(key)) return self;
+    for (auto& item : m_items) {
+        if (CControlUI* found = item->findByShortcut(key)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace SkinKit

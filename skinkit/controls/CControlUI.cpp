@@ -7,6 +7,7 @@
 #include "skinkit/theme/Theme.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace SkinKit {
 
@@ -278,6 +279,73 @@ bool CControlUI::drawImage(IRender& render, const Rect& paintRect, ImageDrawSpec
     draw.xtiled = spec.xtiled;
     draw.ytiled = spec.ytiled;
     render.image(draw);
+    return true;
+}
+
+void CControlUI::doEvent(ControlEvent& event) {
+    switch (event.type) {
+        case EventType::Timer:
+            if (m_manager) m_manager->sendNotify(this, L"timer", static_cast<intptr_t>(event.wParam), event.lParam);
+            return;
+        case EventType::ContextMenu:
+            if (m_menu && m_enabled && m_manager) {
+                m_manager->sendNotify(this, L"menu", static_cast<intptr_t>(event.wParam), event.lParam);
+                return;
+            }
+            break;
+        case EventType::SetFocus:
+        case EventType::KillFocus:
+            invalidate();
+            return;
+        case EventType::MouseEnter:
+        case EventType::MouseLeave:
+        case EventType::SetCursor:
+            return;
+        default:
+            break;
+    }
+    // Mouse and keys this control does not use go to its parent.
+    if (m_parent) m_parent->doEvent(event);
+}
+
+CControlUI* CControlUI::findControlAt(int x, int y) {
+    if (!m_visible || !contains(x, y)) return nullptr;
+    return m_mouse ? this : nullptr;
+}
+
+void CControlUI::collectTabStops(std::vector<CControlUI*>& out) {
+    if (m_visible && m_enabled && m_keyboard && isFocusable()) out.push_back(this);
+}
+
+CControlUI* CControlUI::findByShortcut(wchar_t key) {
+    if (!m_visible || !m_enabled || m_shortcut == 0) return nullptr;
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(m_shortcut))) == key ? this : nullptr;
+}
+
+bool CControlUI::activate() { return isShown() && m_enabled; }
+
+bool CControlUI::isFocused() const { return m_manager && m_manager->focus() == this; }
+
+void CControlUI::setFocus() {
+    if (m_manager) m_manager->setFocus(this);
+}
+
+void CControlUI::setEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (!enabled && m_manager) m_manager->controlDisabled(this);
+    invalidate();
+    accessibleChanged(AccessibleChange::State);
+}
+
+void CControlUI::invalidate() {
+    if (m_manager) m_manager->invalidate(m_rect);
+}
+
+bool CControlUI::isShown() const {
+    for (const CControlUI* c = this; c; c = c->m_parent) {
+        if (!c->m_visible) return false;
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every control: the common attributes, the custom attribute map, the rectangle
 // the parent's layout gives it, and what every control draws (background colour or gradient,
-// background image, border, text). Window behaviour (events, focus, input) is added by the
-// window layer on top of this class.
+// background image, border, text). Input arrives from the manager as platform-free events
+// (doEvent); each control class handles its own and hands what it does not use to its parent.
 #include "skinkit/accessibility/AccessibleChange.h"
 #include "skinkit/attr/AttributeValues.h"
 #include "skinkit/controls/StateImages.h"

@@ -1,6 +1,7 @@
 #include "skinkit/controls/CEditUI.h"
 
 #include "skinkit/controls/CButtonUI.h"
+#include "skinkit/core/CManagerUI.h"
 #include "skinkit/render/IRender.h"
 
 namespace SkinKit {
@@ -32,6 +33,36 @@ void CEditUI::paintStatusImage(IRender& render, const Rect& paintRect) {
 void CEditUI::paintText(IRender& render) {
     std::wstring shown = m_password ? std::wstring(m_text.size(), L'*') : displayText();
     drawTextIn(render, textArea(), shown, currentTextColor());
+}
+
+void CEditUI::doEvent(ControlEvent& event) {
+    ManagerHost* host = m_manager ? m_manager->host() : nullptr;
+    switch (event.type) {
+        case EventType::SetFocus:
+            m_state |= CButtonUI::kFocused;
+            if (host && m_enabled) host->startNativeEdit(this);
+            invalidate();
+            return;
+        case EventType::KillFocus:
+            m_state &= ~CButtonUI::kFocused;
+            if (host) host->endNativeEdit(this);
+            invalidate();
+            return;
+        case EventType::MouseEnter:
+            m_state |= CButtonUI::kHot;
+            invalidate();
+            return;
+        case EventType::MouseLeave:
+            m_state &= ~CButtonUI::kHot;
+            invalidate();
+            return;
+        case EventType::ButtonDown:
+        case EventType::ButtonUp:
+        case EventType::MouseMove:
+            return;
+        default:
+            CLabelUI::doEvent(event);
+    }
 }
 
 }  // namespace SkinKit

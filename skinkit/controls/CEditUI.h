@@ -3,8 +3,9 @@
 
 namespace SkinKit {
 
-// A one-line text field. Editing itself (a native edit box) comes with the window layer;
-// this class keeps the settings and draws the state image and the text.
+// A one-line text field. Taking the focus asks the window (ManagerHost) for a native edit box
+// over it, losing it takes the typed text back; this class keeps the settings, follows the hot
+// and focused states and draws the state image and the text.
 class CEditUI : public CLabelUI {
 public:
     CEditUI();

@@ -3,8 +3,7 @@
 
 namespace SkinKit {
 
-// A button that stays selected; options of one group exclude each other (the window layer
-// does the switching).
+// A button that stays selected; selecting one option of a group turns the group's others off.
 class COptionUI : public CButtonUI {
 public:
     std::wstring_view getClass() const override { return L"Option"; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace SkinKit;
 
 namespace {
@@ -32,6 +34,46 @@ TEST(AttributeValues, ColoursAndBooleans) {
     EXPECT_FALSE(parseBool(L"True"));
     EXPECT_TRUE(parseBoolNoCase(L"TRUE"));
     EXPECT_FALSE(parseBoolNoCase(L"yes"));
+}
+
+TEST(AttributeValues, AlignmentWordsAndFractions) {
+    struct Case {
+        const wchar_t* value;
+        AlignAxis axis;
+        std::optional<Align> expected;
+    };
+    const Case cases[] = {
+        {L"left", AlignAxis::Horizontal, Align::Start},
+        {L"center", AlignAxis::Horizontal, Align::Center},
+        {L"right", AlignAxis::Horizontal, Align::End},
+        {L"vcenter", AlignAxis::Horizontal, Align::Center},  // the word is found inside another
+        {L"left right", AlignAxis::Horizontal, Align::End},
+        {L"center right", AlignAxis::Horizontal, Align::Center},
+        {L"", AlignAxis::Horizontal, std::nullopt},
+        {L"middle", AlignAxis::Horizontal, std::nullopt},
+        {L"top", AlignAxis::Vertical, Align::Start},
+        {L"center", AlignAxis::Vertical, std::nullopt},  // vertical centre is "vcenter" only
+        {L"vcenter", AlignAxis::Vertical, Align::Center},
+        {L"bottom", AlignAxis::Vertical, Align::End},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseAlign(c.value, c.axis), c.expected) << c.value;
+
+    const Fractions some = parseFractions(L"0.5,0.25,1,-1");
+    EXPECT_EQ(some.left, 0.5);
+    EXPECT_EQ(some.top, 0.25);
+    EXPECT_EQ(some.right, 1);
+    EXPECT_EQ(some.bottom, -1);
+    const Fractions bad = parseFractions(L"nan,11,x");  // NaN, beyond 10, unreadable, missing
+    EXPECT_EQ(bad.left, 0);
+    EXPECT_EQ(bad.top, 0);
+    EXPECT_EQ(bad.right, 0);
+    EXPECT_EQ(bad.bottom, 0);
+}
+
+TEST(AttributeValues, RectangleIntersection) {
+    EXPECT_EQ((Rect{0, 0, 10, 10}.intersect(Rect{5, -5, 20, 8})), (Rect{5, 0, 10, 8}));
+    EXPECT_TRUE((Rect{0, 0, 10, 10}.intersect(Rect{10, 0, 20, 10})).empty());  // touching edges only
+    EXPECT_EQ((Rect{3, 4, 5, 6}.intersect(kWholeWindow)), (Rect{3, 4, 5, 6}));
 }
 
 TEST(Theme, BuiltInTableAndFileValues) {

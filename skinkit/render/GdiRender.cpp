@@ -4,13 +4,10 @@
 #include "skinkit/image/ImageEntry.h"
 #include "skinkit/render/DibSection.h"
 #include "skinkit/render/FormattedText.h"
+#include "skinkit/render/GdiTextShaping.h"
 #include "utility/handle/UniqueHandle.h"
 
-#include <usp10.h>
-
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace SkinKit {
 
@@ -23,11 +20,6 @@ uint32_t premultiply(uint32_t argb, uint32_t extraAlpha = 255) {
     uint32_t b = (argb & 0xFF) * a / 255;
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
-
-// A shaping analysis of one string, freed with the string's analysis API.
-void freeScriptAnalysis(SCRIPT_STRING_ANALYSIS analysis) { ScriptStringFree(&analysis); }
-using UniqueScriptAnalysis =
-    utility::UniqueAny<utility::NullTraits<SCRIPT_STRING_ANALYSIS, freeScriptAnalysis>>;
 
 }  // namespace
 
@@ -253,98 +245,11 @@ void GdiRender::drawCoverage(const Rect& rect, uint32_t color,
     }
 }
 
-namespace {
-
-bool coversRightToLeft(HDC dc, HGDIOBJ font, const std::wstring& text) {
-    std::wstring letters;
-    for (wchar_t c : text) {
-        if (isRightToLeftChar(c)) letters.push_back(c);
-    }
-    if (letters.empty()) return true;
-    utility::ScopedSelectObject selected(dc, font);
-    std::vector<WORD> glyphs(letters.size());
-    if (GetGlyphIndicesW(dc, letters.c_str(), static_cast<int>(letters.size()), glyphs.data(),
-                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
-        return true;
-    }
-    return std::none_of(glyphs.begin(), glyphs.end(), [](WORD g) { return g == 0xFFFF; });
-}
-
-// Right-to-left text in a font without its letters (the skin's CJK face) is neither shaped nor
-// ordered by the system's text drawing: such text takes a face that has them, at the same size
-// and style.
-HGDIOBJ fontForText(HDC dc, HGDIOBJ font, const std::wstring& text) {
-    if (!hasRightToLeftText(text) || coversRightToLeft(dc, font, text)) return font;
-    LOGFONTW description{};
-    if (!GetObjectW(font, sizeof description, &description)) return font;
-    static std::map<std::tuple<LONG, LONG, LONG, BYTE, BYTE>, utility::UniqueGdiObject> made;
-    auto key = std::make_tuple(description.lfHeight, description.lfWidth, description.lfWeight, description.lfItalic,
-                               description.lfUnderline);
-    auto found = made.find(key);
-    if (found != made.end()) return found->second ? found->second.get() : font;
-    utility::UniqueGdiObject chosen;
-    for (const wchar_t* face : {L"Tahoma", L"Segoe UI", L"Arial", L"Microsoft Sans Serif", L"DejaVu Sans"}) {
-        LOGFONTW candidate = description;
-        wcsncpy(candidate.lfFaceName, face, LF_FACESIZE - 1);
-        candidate.lfFaceName[LF_FACESIZE - 1] = 0;
-        candidate.lfCharSet = DEFAULT_CHARSET;
-        utility::UniqueGdiObject tried(CreateFontIndirectW(&candidate));
-        if (tried && coversRightToLeft(dc, tried.get(), text)) {
-            chosen = std::move(tried);
-            break;
-        }
-    }
-    HGDIOBJ result = chosen ? chosen.get() : font;
-    made.emplace(key, std::move(chosen));
-    return result;
-}
-
-// The width of text as drawn: shaped, which for joined scripts is narrower than the sum of
-// the letters' own widths that GetTextExtentPoint32W gives.
-int shapedWidth(HDC dc, const std::wstring& text) {
-    if (hasRightToLeftText(text)) {
-        UniqueScriptAnalysis analysis;
-        const int length = static_cast<int>(text.size());
-        if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
-                                          0, nullptr, nullptr, nullptr, nullptr, nullptr, analysis.put()))) {
-            const SIZE* size = ScriptString_pSize(analysis.get());
-            if (size && size->cx >= 0) return size->cx;
-        }
-    }
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    return extent.cx;
-}
-
-// Draws one placed piece at the left of area: right-to-left pieces shaped and ordered by the
-// same analysis that measured them, so that they fill exactly their place; the others as they are.
-void drawPiece(HDC dc, const RECT& area, const std::wstring& text, bool rightToLeft) {
-    if (rightToLeft) {
-        SCRIPT_STATE state{};
-        state.uBidiLevel = 1;
-        UniqueScriptAnalysis analysis;
-        const int length = static_cast<int>(text.size());
-        if (SUCCEEDED(ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1,
-                                          SSA_GLYPHS | SSA_FALLBACK | SSA_RTL, 0, nullptr, &state, nullptr, nullptr,
-                                          nullptr, analysis.put()))) {
-            ScriptStringOut(analysis.get(), area.left, area.top, 0, nullptr, 0, 0, FALSE);
-            return;
-        }
-        ExtTextOutW(dc, area.left, area.top, ETO_RTLREADING, nullptr, text.c_str(), static_cast<UINT>(text.size()),
-                    nullptr);
-        return;
-    }
-    RECT r = area;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_NOCLIP);
-}
-
-}  // namespace
-
 void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color, const FontInfo* font,
                      unsigned style) {
     if (text.empty()) return;
     if ((color >> 24) == 0) color |= 0xFF000000;  // a colour written without alpha is opaque
-    HGDIOBJ handle = font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
+    HGDIOBJ handle = fontHandleOrDefault(font);
     if (hasRightToLeftText(text) && !(style & kTextEndEllipsis)) {
         // Placed by our own layout, which measures shaped words; the ellipsis is left to the
         // system's drawing below.
@@ -357,50 +262,6 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, style | DT_NOPREFIX);
     });
 }
-
-namespace {
-
-// Measures with the system's text measuring; one font per style of the base font, made once.
-class GdiMeasure : public TextMeasure {
-public:
-    GdiMeasure(HDC dc, HGDIOBJ baseFont) : m_dc(dc), m_base(baseFont) {
-        GetObjectW(baseFont, sizeof m_description, &m_description);
-    }
-    // The run's font, or a face with the letters of text when the run's font lacks them.
-    HGDIOBJ fontFor(const TextRun& run, const std::wstring& text) {
-        const int key = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.underline || run.link ? 4 : 0);
-        HGDIOBJ font = m_base;
-        if (key != 0) {
-            if (!m_fonts[key]) {
-                LOGFONTW description = m_description;
-                if (run.bold) description.lfWeight = FW_BOLD;
-                if (run.italic) description.lfItalic = TRUE;
-                if (run.underline || run.link) description.lfUnderline = TRUE;
-                m_fonts[key].reset(CreateFontIndirectW(&description));
-            }
-            if (m_fonts[key]) font = m_fonts[key].get();
-        }
-        return fontForText(m_dc, font, text);
-    }
-    int width(const TextRun& run, const std::wstring& text) override {
-        utility::ScopedSelectObject selected(m_dc, fontFor(run, text));
-        return shapedWidth(m_dc, text);
-    }
-    int lineHeight() override {
-        utility::ScopedSelectObject selected(m_dc, m_base);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(m_dc, &metrics);
-        return metrics.tmHeight;
-    }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_base;
-    LOGFONTW m_description{};
-    utility::UniqueGdiObject m_fonts[8];
-};
-
-}  // namespace
 
 std::vector<LinkBox> GdiRender::drawLayout(const Rect& rect, const std::wstring& text, bool formatted, uint32_t color,
                                            HGDIOBJ baseFont, unsigned style, const LinkStyle& links) {
@@ -434,7 +295,7 @@ std::vector<LinkBox> GdiRender::formattedText(const Rect& rect, const std::wstri
                                               const FontInfo* font, unsigned style, const LinkStyle& links) {
     if (text.empty()) return {};
     if ((color >> 24) == 0) color |= 0xFF000000;
-    HGDIOBJ baseHandle = font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
+    HGDIOBJ baseHandle = fontHandleOrDefault(font);
     return drawLayout(rect, text, true, color, baseHandle, style, links);
 }
 

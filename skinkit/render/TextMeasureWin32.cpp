@@ -1,5 +1,6 @@
 #include "skinkit/render/TextMeasure.h"
 
+#include "skinkit/render/GdiTextShaping.h"
 #include "utility/handle/UniqueHandle.h"
 
 #include <algorithm>
@@ -9,17 +10,11 @@
 
 namespace SkinKit {
 
-namespace {
-HGDIOBJ fontHandle(const FontInfo* font) {
-    return font && font->handle ? static_cast<HGDIOBJ>(font->handle.get()) : GetStockObject(DEFAULT_GUI_FONT);
-}
-}  // namespace
-
 void measureAdvances(const FontInfo* font, std::wstring_view text, std::vector<int>& advances) {
     advances.assign(text.size(), 0);
     utility::UniqueDc dc(CreateCompatibleDC(nullptr));
     if (!dc) return;
-    utility::ScopedSelectObject selected(dc.get(), fontHandle(font));
+    utility::ScopedSelectObject selected(dc.get(), fontHandleOrDefault(font));
     SIZE space{};
     GetTextExtentPoint32W(dc.get(), L" ", 1, &space);
     // One call per paragraph: GDI gives the running extent after every character.
@@ -50,7 +45,7 @@ int fontLineHeight(const FontInfo* font) {
     if (font && font->textHeight > 0) return font->textHeight;
     utility::UniqueDc dc(CreateCompatibleDC(nullptr));
     if (!dc) return 16;
-    utility::ScopedSelectObject selected(dc.get(), fontHandle(font));
+    utility::ScopedSelectObject selected(dc.get(), fontHandleOrDefault(font));
     TEXTMETRICW metrics{};
     return GetTextMetricsW(dc.get(), &metrics) ? std::max<int>(1, metrics.tmHeight) : 16;
 }

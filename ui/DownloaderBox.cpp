@@ -4,6 +4,7 @@
 #include "model/LanguageTable.h"
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
+#include "skinkit/image/ImageDrawSpec.h"
 #include "ui/msg/MessageBox.h"
 #include "utility/log/Log.h"
 
@@ -18,12 +19,9 @@ void setText(SkinKit::CManagerUI& pm, const wchar_t* name, const char* key) {
 void setImages(SkinKit::CManagerUI& pm, const wchar_t* name, const wchar_t* file) {
     SkinKit::CControlUI* control = pm.findControl(name);
     if (!control) return;
+    const SkinKit::ImageStrip strip{file, 100, 32};
     const wchar_t* states[] = {L"normalimage", L"hotimage", L"pushedimage"};
-    for (int i = 0; i < 3; ++i) {
-        std::wstring spec = std::wstring(L"file='") + file + L"' source='" + std::to_wstring(i * 100) + L",0," +
-                            std::to_wstring(i * 100 + 100) + L",32'";
-        control->setAttribute(states[i], spec);
-    }
+    for (int i = 0; i < 3; ++i) control->setAttribute(states[i], SkinKit::stripFrame(strip, i));
 }
 }  // namespace
 

@@ -86,6 +86,20 @@ void parseImageDescription(std::wstring_view text, ImageDrawSpec& spec) {
     if (isResource) spec.resourceType = resourceType;
 }
 
+std::wstring stripFrame(const ImageStrip& strip, int index) {
+    const int left = strip.firstLeft + index * strip.frameWidth;
+    std::wstring out = L"file='";
+    out.append(strip.file);
+    out += L"' source='" + std::to_wstring(left) + L",0," + std::to_wstring(left + strip.frameWidth) + L"," +
+           std::to_wstring(strip.frameHeight) + L"'";
+    if (!strip.corner.empty()) {
+        out += L" corner='";
+        out.append(strip.corner);
+        out += L"'";
+    }
+    return out;
+}
+
 Rect imageDestination(const Rect& control, const Rect& dest) {
     if (dest.allZero()) return control;
     Rect out{control.left + dest.left, control.top + dest.top, control.left + dest.right, control.top + dest.bottom};

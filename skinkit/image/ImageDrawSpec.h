@@ -40,6 +40,17 @@ struct ImageDrawSpec {
 // before a syntax error stay applied; a plain value is a file name.
 void parseImageDescription(std::wstring_view description, ImageDrawSpec& spec);
 
+// Equal frames side by side in one image file, e.g. a button's normal, hot and pushed looks.
+struct ImageStrip {
+    std::wstring_view file;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int firstLeft = 0;             // where the first frame starts
+    std::wstring_view corner;      // "l,t,r,b" for nine-part drawing, or empty
+};
+// The description of frame index of strip: "file='..' source='l,0,r,h'" and its corner, if any.
+std::wstring stripFrame(const ImageStrip& strip, int index);
+
 // The destination of an image inside a control: the control, or dest moved to the control's
 // top-left, each edge cut to the control's right and bottom.
 Rect imageDestination(const Rect& control, const Rect& dest);

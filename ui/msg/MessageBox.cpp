@@ -2,6 +2,7 @@
 
 #include "model/LanguageTable.h"
 #include "skinkit/controls/CContainerUI.h"
+#include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/theme/Theme.h"
 #include "utility/log/Log.h"
 
@@ -56,32 +57,25 @@ CSelectionUI::CSelectionUI(const ButtonSpec& spec, bool remoteLook) : m_spec(spe
     setAttribute(L"font", L"1");
     setAttribute(L"minwidth", L"90");
     setAttribute(L"showhtml", L"true");
-    const wchar_t* images[3];
+    // Normal, hot and pushed looks side by side in one file.
+    SkinKit::ImageStrip strip;
     const wchar_t* color;
     if (!remoteLook && spec.primary) {
-        images[0] = L"file='common\\btn_bg_default.png' source='0,0,20,28' corner='6,6,6,6'";
-        images[1] = L"file='common\\btn_bg_default.png' source='20,0,40,28' corner='6,6,6,6'";
-        images[2] = L"file='common\\btn_bg_default.png' source='40,0,60,28' corner='6,6,6,6'";
+        strip = {L"common\\btn_bg_default.png", 20, 28, 0, L"6,6,6,6"};
         color = L"0xFF000000";
     } else if (!remoteLook) {
-        images[0] = L"file='common\\btn_bg.png' source='0,0,20,28' corner='6,6,6,6'";
-        images[1] = L"file='common\\btn_bg.png' source='20,0,40,28' corner='6,6,6,6'";
-        images[2] = L"file='common\\btn_bg.png' source='40,0,60,28' corner='6,6,6,6'";
+        strip = {L"common\\btn_bg.png", 20, 28, 0, L"6,6,6,6"};
         color = L"0xFF17171A";
     } else if (spec.primary) {
-        images[0] = L"file='remote\\btn_32.png' source='16,0,32,32' corner='6,6,6,6'";
-        images[1] = L"file='remote\\btn_32.png' source='32,0,48,32' corner='6,6,6,6'";
-        images[2] = L"file='remote\\btn_32.png' source='48,0,64,32' corner='6,6,6,6'";
+        strip = {L"remote\\btn_32.png", 16, 32, 16, L"6,6,6,6"};
         color = L"0xFFFFFFFF";
     } else {
-        images[0] = L"file='remote\\btn_cancel.png' source='0,0,20,28' corner='6,6,6,6'";
-        images[1] = L"file='remote\\btn_cancel.png' source='20,0,40,28' corner='6,6,6,6'";
-        images[2] = L"file='remote\\btn_cancel.png' source='40,0,60,28' corner='6,6,6,6'";
+        strip = {L"remote\\btn_cancel.png", 20, 28, 0, L"6,6,6,6"};
         color = L"0xFF17171A";
     }
-    setAttribute(L"normalimage", images[0]);
-    setAttribute(L"hotimage", images[1]);
-    setAttribute(L"pushedimage", images[2]);
+    setAttribute(L"normalimage", SkinKit::stripFrame(strip, 0));
+    setAttribute(L"hotimage", SkinKit::stripFrame(strip, 1));
+    setAttribute(L"pushedimage", SkinKit::stripFrame(strip, 2));
     setAttribute(L"textcolor", color);
 }
 
@@ -172,7 +166,7 @@ void MessageBoxWindow::insertButton(CSelectionUI* button) {
         return;
     }
     bar->addAt(button, bar->count() - 1);
-    m_pm.invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
+    m_pm.invalidate(SkinKit::kWholeWindow);
 }
 
 void MessageBoxWindow::focusDefaultButton() {

@@ -138,6 +138,19 @@ CControlUI* laidOut(CManagerUI& manager, const wchar_t* markup, int width, int h
     return root;
 }
 
+TEST(ImageDescription, FramesOfAStrip) {
+    const ImageStrip boxButton{L"remote\\btn_32.png", 16, 32, 16, L"6,6,6,6"};
+    EXPECT_EQ(stripFrame(boxButton, 0), L"file='remote\\btn_32.png' source='16,0,32,32' corner='6,6,6,6'");
+    EXPECT_EQ(stripFrame(boxButton, 2), L"file='remote\\btn_32.png' source='48,0,64,32' corner='6,6,6,6'");
+    EXPECT_EQ(stripFrame(ImageStrip{L"yes.png", 100, 32}, 1), L"file='yes.png' source='100,0,200,32'");
+    // What it writes reads back as the frame it names.
+    ImageDrawSpec spec;
+    parseImageDescription(stripFrame(boxButton, 1), spec);
+    EXPECT_EQ(spec.imageName, L"remote\\btn_32.png");
+    EXPECT_EQ(spec.source, (Rect{32, 0, 48, 32}));
+    EXPECT_EQ(spec.corner, (Rect{6, 6, 6, 6}));
+}
+
 TEST_F(ImageTest, ControlsDrawTheirImagesAsDescribed) {
     CManagerUI manager;
     CControlUI* root = laidOut(manager, LR"(<Window><VerticalLayout>

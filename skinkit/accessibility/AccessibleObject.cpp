@@ -35,6 +35,9 @@ AccessibleWindow AccessibleLink::window() const {
     window.manager = manager;
     window.dialog = dialog;
     window.enabled = ::IsWindowEnabled(hwnd) != FALSE;
+    // The keyboard is with the window itself or with the native edit box of a control in it.
+    const HWND keyboard = ::GetFocus();
+    window.keyboard = keyboard && (keyboard == hwnd || ::IsChild(hwnd, keyboard));
     const int length = ::GetWindowTextLengthW(hwnd);
     if (length > 0) {
         std::wstring title(static_cast<size_t>(length) + 1, L'\0');
@@ -214,9 +217,7 @@ HRESULT AccessibleObject::get_accFocus(VARIANT* focus) {
     AccessibleNode node;
     const VARIANT self = {};
     if (HRESULT hr = resolve(self, window, node); FAILED(hr)) return hr;
-    // The window has the keyboard (itself or the native edit box of a control being edited).
-    const HWND keyboard = ::GetFocus();
-    if (!keyboard || (keyboard != m_link->hwnd && !::IsChild(m_link->hwnd, keyboard))) return S_FALSE;
+    if (!window.keyboard) return S_FALSE;
     CControlUI* focused = window.manager->focus();
     if (!focused) {
         if (node.isWindow()) setId(focus, CHILDID_SELF);

@@ -158,7 +158,7 @@ unsigned controlState(const AccessibleWindow& window, const CControlUI& control,
     if (control.isFocusable() && control.isKeyboardEnabled() && enabled && control.isShown()) {
         state |= kStateFocusable;
     }
-    if (window.manager && window.manager->focus() == &control) state |= kStateFocused;
+    if (window.keyboard && window.manager && window.manager->focus() == &control) state |= kStateFocused;
     if (const auto* button = as<CButtonUI>(&control)) {
         if (button->state() & CButtonUI::kHot) state |= kStateHotTracked;
         if (button->state() & CButtonUI::kPushed) state |= kStatePressed;
@@ -193,7 +193,7 @@ unsigned controlState(const AccessibleWindow& window, const CControlUI& control,
                 // A row of the open box: the highlight is where the keys are.
                 const int index = list->indexOf(&control);
                 if (index == list->selectedIndex()) state |= kStateSelected;
-                if (index == list->hotIndex()) state |= kStateFocused | kStateHotTracked;
+                if (index == list->hotIndex()) state |= (window.keyboard ? kStateFocused : 0u) | kStateHotTracked;
                 state |= kStateFocusable;
             }
             break;
@@ -330,7 +330,7 @@ AccessibleInfo describeAccessible(const AccessibleWindow& window, const Accessib
         }
         info.state = kStateFocusable;
         if (!window.enabled) info.state |= kStateUnavailable;
-        if (window.manager && window.manager->focus() == nullptr) info.state |= kStateFocused;
+        if (window.keyboard && window.manager && window.manager->focus() == nullptr) info.state |= kStateFocused;
         return info;
     }
     const CControlUI& control = *node.control;

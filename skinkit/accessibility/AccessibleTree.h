@@ -88,6 +88,7 @@ struct AccessibleWindow {
     std::wstring title;   // the window's own title
     bool dialog = false;  // a box over another window
     bool enabled = true;  // a disabled window (a box is open over it) takes no actions
+    bool keyboard = true;  // the window has the keyboard: only then is anything in it focused
 };
 
 struct AccessibleInfo {

@@ -160,6 +160,7 @@ def test_message_box_announces_itself_reads_and_closes_by_its_buttons(probe, rea
     # The window under the box takes nothing while the box is open.
     main = reader.tree("SkinWindowProbe")
     assert "unavailable" in main[0].states
+    assert not [n for n in main if "focused" in n.states]  # the keyboard is with the box
     assert reader.run("SkinWindowProbe", "--do", f"pushbutton:{t['Button_install_fast']}")[-1] == \
         f"did pushbutton:{t['Button_install_fast']} 80020003"
 

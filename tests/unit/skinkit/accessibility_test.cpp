@@ -250,6 +250,8 @@ TEST(AccessibleTree, DefaultActionsGoThroughTheClickPathAndRespectDisabledState)
     EXPECT_TRUE(focusAccessible(f.window, f.node(L"installnowbtn")));
     EXPECT_TRUE(f.info(L"installnowbtn").state & kStateFocused);
     EXPECT_FALSE(focusAccessible(f.window, f.node(L"accepttext")));
+    f.window.keyboard = false;  // another window has the keyboard: nothing here is focused
+    EXPECT_FALSE(f.info(L"installnowbtn").state & kStateFocused);
 }
 
 TEST(AccessibleTree, HitTestingAndNavigationFollowTheExposedTree) {

@@ -240,6 +240,24 @@ def test_start_page_by_keyboard_alone_with_a_visible_focus_mark(probe, reader, t
     assert p.finish() == 1
 
 
+def test_path_section_by_keyboard_and_its_edit_read_with_its_value(probe, reader):
+    t = texts("en_US")
+    p = probe("--lang", "en_US", "--show", "userdefinitionsui")
+    p.xdo("windowfocus", "--sync", p.window)
+    p.key("Tab", "Tab", "Tab")  # minimise, close, the path edit: its native box opens with the text selected
+    p.xdo("type", "--delay", "30", "D:\\Games")
+    time.sleep(0.3)
+    p.key("Tab", "space")  # the browse button, pressed
+    p.wait_line("click browsebtn 0 0")
+    lines = p.lines()
+    assert "text pathedit D:\\Games" in lines
+    assert lines.index("killfocus pathedit 0 0") < lines.index("setfocus browsebtn 0 0")
+    nodes = reader.tree("SkinWindowProbe")
+    edit = [n for n in nodes if n.role == "text"]
+    assert len(edit) == 1 and edit[0].value == "D:\\Games" and "focusable" in edit[0].states
+    assert "focused" in find(nodes, "pushbutton", t["browser"]).states
+
+
 def test_the_installer_reads_and_is_left_through_its_accessible_objects(prefix, program, servers, reader):
     """The real installer: a screen reader finds its controls, presses its close button and answers the
     leave box; the run ends as after a click, with the cancel reported."""

@@ -14,7 +14,7 @@
 // it writes "bar OWNER v|h RANGE" for every visible scroll bar; each "scroll" adds "scrolled
 // OWNER POSITION FIRSTLINE" (the first visible line of a text view, else -1); closing adds
 // "clipboard TEXT" (the clipboard's text, line breaks as \n).
-// --box-delay MS opens the box that much later. --page TAB:INDEX selects a page of a tab layout; --progress BAR:LABEL then moves that
+// --show NAME,NAME... makes hidden controls visible. --box-delay MS opens the box that much later. --page TAB:INDEX selects a page of a tab layout; --progress BAR:LABEL then moves that
 // progress bar by 10 every 500 ms up to its end and shows "NN%" in the label, as a download
 // would. The window's controls are readable by assistive technology (accessible-tree).
 // Exit code: the close result.
@@ -258,6 +258,13 @@ int wmain(int argc, wchar_t** argv) {
         const size_t colon = value.find(L':');
         return std::make_pair(value.substr(0, colon), colon == std::wstring::npos ? L"" : value.substr(colon + 1));
     };
+    if (options.count(L"--show")) {
+        std::wstring names = options[L"--show"] + L",";
+        for (size_t at = 0, comma; (comma = names.find(L',', at)) != std::wstring::npos; at = comma + 1) {
+            if (auto* control = window.manager().findControl(names.substr(at, comma - at))) control->setVisible(true);
+        }
+        window.manager().invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
+    }
     if (options.count(L"--page")) {
         const auto [tab, index] = split(options[L"--page"]);
         if (auto* tabs = dynamic_cast<SkinKit::CTabLayoutUI*>(window.manager().findControl(tab))) {

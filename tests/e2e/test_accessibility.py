@@ -3,18 +3,20 @@ window of another process through AccessibleObjectFromWindow and the IAccessible
 marshals it between the processes), drives its default actions and listens to its events. The
 windows are shown by the window probe from the real skin, in several languages."""
 import csv
+import shutil
 import re
 import time
 from pathlib import Path
 
 import pytest
 
+from test_installer_window import PLAYER_URL_PATH, earlier_installation, window_prefix  # noqa: F401 (a fixture)
 from test_skin_window import Probe
 
 ROOT = Path(__file__).resolve().parents[2]
 SKIN = ROOT / "skin"
 READER = "accessible-tree.exe"
-MAIN_FRAME = "cmainframe|KorvelInstallerFrame"  # the installer's main window
+MAIN_FRAME = "cmainframe"  # the installer's main window
 NODE = re.compile(r'^( *)(\S+) "(.*?)"(?: value="(.*?)")?(?: desc="(.*?)")?(?: action="(.*?)")? state=(\S*) '
                   r'at=(-?\d+),(-?\d+),(\d+),(\d+)$')
 
@@ -70,7 +72,7 @@ class Reader:
         return lines[1:-1]
 
     def tree(self, window_class):
-        lines = self.run(window_class, "--dump")
+        lines = [l for l in self.run(window_class, "--dump") if not l.startswith("event ")]  # heard meanwhile
         nodes = [Node(m) for m in map(NODE.match, lines) if m]
         assert len(nodes) == len(lines), lines
         return nodes
@@ -294,3 +296,97 @@ def test_the_installer_reads_and_is_left_through_its_accessible_objects(prefix, 
         time.sleep(0.1)
     events = [e["name"] for r in servers.recorded("/mp/collect")[before:] for e in r["json"]["events"]]
     assert "userCancel" in events
+
+
+
+def start_installer(prefix, program, tmp_path, locale="en_US.UTF-8"):
+    """The installer in the display language of locale ("ens": the language is the display one),
+    offering an earlier installation's folder, so its install button starts enabled."""
+    earlier_installation(prefix)
+    exe = tmp_path / "korvel9_ens_1_x.exe"
+    shutil.copy(program, exe)
+    process = prefix.start(exe, env={"LC_ALL": locale})
+    prefix.display.wait_window(exe.name, timeout=60)
+    prefix.wait_log(r"create main")
+    time.sleep(0.3)
+    return process
+
+
+def wait_package_request(servers, timeout=30):
+    log = servers.workdir / "requests.log"
+    end = time.time() + timeout
+    while time.time() < end:
+        lines = log.read_text().splitlines() if log.exists() else []
+        if any(l.startswith(f"GET {PLAYER_URL_PATH}") for l in lines):
+            return
+        time.sleep(0.2)
+    raise TimeoutError(f"no request of the package: {lines}")
+
+
+@pytest.mark.parametrize("locale", ["en_US.UTF-8", "ar_SA.UTF-8", "zh_CN.UTF-8"])
+def test_installer_start_page_reads_and_obeys_its_licence_check_box(window_prefix, program, servers, reader,
+                                                                     tmp_path, locale):
+    servers.package_mode("slow")
+    process = start_installer(window_prefix, program, tmp_path, locale)
+    try:
+        lang = re.search(r"locale is (\w+)", window_prefix.run_log()).group(1)  # the run's own choice
+        assert lang[:2] == locale[:2]
+        t = texts(lang)
+        nodes = reader.tree(MAIN_FRAME)
+        assert nodes[0].name and find(nodes, "titlebar", nodes[0].name)  # the window's title
+        install = find(nodes, "pushbutton", t["Button_install_fast"])
+        assert "unavailable" not in install.states and install.action == "Press"
+        assert {"checked", "focusable"} <= find(nodes, "checkbutton", t["protocol_accept"]).states
+        find(nodes, "link", t["protocol_accept_btn"])
+        find(nodes, "link", t["Button_install_define"])
+        find(nodes, "pushbutton", t["minimize_tip"])
+        find(nodes, "pushbutton", t["download_close"])
+        # Unticking the licence through the reader disables the install button, which says so.
+        lines = reader.run(MAIN_FRAME, "--do", f"checkbutton:{t['protocol_accept']}", "--dump",
+                           "--do", f"pushbutton:{t['Button_install_fast']}")
+        after = [Node(m) for m in map(NODE.match, lines) if m]
+        assert "checked" not in find(after, "checkbutton", t["protocol_accept"]).states
+        assert "unavailable" in find(after, "pushbutton", t["Button_install_fast"]).states
+        assert lines[-1] == f"did pushbutton:{t['Button_install_fast']} 80020003"
+        assert "download player" not in window_prefix.run_log()
+        if lang != "en_US":
+            return
+        # Ticked again, the install button's default action starts the installation.
+        lines = reader.run(MAIN_FRAME, "--do", f"checkbutton:{t['protocol_accept']}",
+                           "--do", f"pushbutton:{t['Button_install_fast']}")
+        assert lines[-1] == f"did pushbutton:{t['Button_install_fast']} 00000000"
+        wait_package_request(servers)
+        progress = reader.tree(MAIN_FRAME)
+        assert find(progress, "propertypage", "").depth == 2
+        assert find(progress, "progressbar", "").value.endswith("%")
+        assert {t["progress_downloading_label"], t["progress_install_label"]} & {n.name for n in progress}
+    finally:
+        if process.poll() is None:
+            process.kill()
+        window_prefix.end_programs()
+
+
+def test_keyboard_alone_takes_the_installer_from_start_to_the_first_download_byte(window_prefix, program, servers,
+                                                                                  reader, tmp_path):
+    t = texts("en_US")
+    servers.package_mode("slow")
+    process = start_installer(window_prefix, program, tmp_path)
+    try:
+        main = window_prefix.display.windows_of("korvel9_ens_1_x.exe")[0]
+        listening, out = reader.start(MAIN_FRAME, "--listen", "10000")
+        reader.wait_ready(out)
+        window_prefix.display.xdotool("windowfocus", "--sync", main, check=False)
+        for key in ("Tab", "Tab", "Tab", "Return"):  # minimise, close, install: pressed
+            window_prefix.display.xdotool("key", key, check=False)
+            time.sleep(0.3)
+        wait_package_request(servers)
+        listening.wait(timeout=40)
+        heard = reader.lines(out)
+        assert any(l.startswith(f'event focus pushbutton "{t["Button_install_fast"]}"') for l in heard), heard
+        # The progress page speaks as the download goes on: its bar's value and its byte counter.
+        assert any(l.startswith("event valuechange progressbar") for l in heard), heard
+        assert any(l.startswith("event namechange statictext") for l in heard), heard
+    finally:
+        if process.poll() is None:
+            process.kill()
+        window_prefix.end_programs()

@@ -140,8 +140,12 @@ def main():
     display = Display.start(ROOT / "scripts" / "xvfb.sh")
     shutil.copytree(build / "wineprefix64", work / "prefix", symlinks=True)
     prefix = WinePrefix(work / "prefix", display)
-    prefix.apply_reg(r"[HKEY_LOCAL_MACHINE\Software\Wine\Drives]", '"z:"="network"')
-    prefix.apply_reg(r"[HKEY_CURRENT_USER\Software\Olvend\Korvel9]", f'"InstallDir"="{EARLIER}"')
+    # Drive Z: (the machine's root folder) as a network drive, and an earlier installation's
+    # folder (under the keys of both markets) that the start page offers.
+    prefix.apply_reg(r"[HKEY_LOCAL_MACHINE\Software\Wine\Drives]", '"z:"="network"',
+                     r"[HKEY_CURRENT_USER\Software\Olvend\Korvel9]", f'"InstallDir"="{EARLIER}"',
+                     r"[HKEY_CURRENT_USER\Software\nimbara\Korvel9]", f'"InstallDir"="{EARLIER}"')
+    subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)  # read at the next start
     prefix.start_server()
     recorder_port, files_port = (build / "bin" / "e2e" / "ports.txt").read_text().split()
     (work / "servers").mkdir()
@@ -175,7 +179,8 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     for page in PAGES:
-        pictures = [out / page / f"{region}.png" for region in regions if (out / page / f"{region}.png").exists()]
+        # Every language pictured so far, also by earlier runs for other regions.
+        pictures = [out / page / f"{region}.png" for region in REGIONS if (out / page / f"{region}.png").exists()]
         if not pictures:
             continue
         sheet = out / f"sheet-{page}.png"

@@ -34,6 +34,7 @@ def main():
     prefix = WinePrefix(work / "prefix", display)
     # Drive Z: (the machine's root folder) as a network drive: nothing is installed there.
     prefix.apply_reg(r"[HKEY_LOCAL_MACHINE\Software\Wine\Drives]", '"z:"="network"')
+    subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)  # read at the next start
     prefix.start_server()
 
     recorder_port, files_port = (build / "bin" / "e2e" / "ports.txt").read_text().split()
@@ -98,7 +99,8 @@ def main():
     print(f"install folder: {FOLDER} ({'present' if folder.is_dir() else 'missing'})")
     print(f"package requests: {len(requests.read_text().splitlines()) if requests.exists() else 0}")
     for call in calls:
-        print(f"started: {call['program']} {call['args']}")
+        event = f" [{call['event']}]" if call.get("event") else ""
+        print(f"called: {call['program']}{event} {call['args']}")
     print(f"desktop shortcuts: {', '.join(shortcuts) or 'none'}")
     print(f"collection events: {', '.join(events)}")
     print(f"measurement events: {', '.join(measured)}")
@@ -107,7 +109,7 @@ def main():
         print(f"  {path}")
     print(f"run log: {work / 'downloader.log'}")
     programs = [c["program"] for c in calls]
-    ok = (code == 0 and programs[:1] == ["Korvel.exe"] and "zqplayer.exe" in programs and "qsarena.exe" in programs
+    ok = (code == 0 and programs[:1] == ["installer"] and "zqplayer.exe" in programs and "qsarena.exe" in programs
           and "start_downloader" in events and shortcuts)
     print("result: " + ("the emulator and the game were installed and started" if ok else "FAILED"))
     return 0 if ok else 1

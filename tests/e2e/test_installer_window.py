@@ -345,3 +345,39 @@ def test_a_second_start_while_downloading_brings_the_first_up(window_prefix, pro
         assert run.wait(timeout=20) == 0
     finally:
         run.end()
+
+
+def test_too_little_room_on_the_install_drive_keeps_the_start_page(window_prefix, program, tmp_path):
+    small = tmp_path / "small-drive"
+    small.mkdir()
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=900m", "tmpfs", str(small)],
+                      capture_output=True).returncode != 0:
+        pytest.skip("this machine does not let the test mount a small drive")
+    drive = window_prefix.path / "dosdevices" / "m:"
+    earlier_installation(window_prefix)
+    try:
+        drive.symlink_to(small)
+        run = Run(window_prefix, program, tmp_path)
+        try:
+            run.click(CUSTOM_OR_BACK)
+            run.type_path("M:\\")
+            window_prefix.wait_log(r"install path M:\\Korvel\\Korvel9\\")
+            box = run.new_box()  # less than 17 GiB: the advice to go back
+            run.shot("space-advice", box)
+            run.click(box_buttons(run.display, box, tmp_path / "advice-buttons.png")[1], box)  # keep it
+            time.sleep(0.5)
+            assert install_enabled(run.shot("small-drive-chosen"))  # a valid folder
+            run.click(INSTALL)
+            box = run.new_box()
+            run.shot("disk-not-enough", box)
+            assert len(box_buttons(run.display, box, tmp_path / "notice-buttons.png")) == 1
+            assert "download player" not in window_prefix.run_log()
+            run.click(BOX_CLOSE, box)
+            time.sleep(0.5)
+            assert run.process.poll() is None
+            assert window_prefix.display.windows_of("downloader.exe") == [run.main]
+        finally:
+            run.end()
+    finally:
+        drive.unlink(missing_ok=True)
+        subprocess.run(["umount", str(small)], capture_output=True)

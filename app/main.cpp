@@ -11,6 +11,7 @@
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/log/LogFile.h"
+#include "utility/system/StartupMarks.h"
 
 namespace {
 
@@ -53,5 +54,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
     ::CoUninitialize();
     // Lines of the last half second would otherwise die with the process.
     if (common::LogFile* log = common::LogFile::instance()) log->flush(1000);
+    utility::markPeakWorkingSet();
     return exitCode;
 }

@@ -8,6 +8,7 @@
 #include "skinkit/window/ComboDropBox.h"
 #include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
+#include "utility/system/StartupMarks.h"
 #include "utility/system/SystemInfo.h"
 
 #include <windowsx.h>
@@ -314,6 +315,7 @@ void ManagerWindow::paint() {
                  ps.rcPaint.bottom - ps.rcPaint.top, m_target.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     }
     ::EndPaint(m_hwnd, &ps);
+    markStartupPaint();
 }
 
 void ManagerWindow::sendWindowInit() {
@@ -329,6 +331,13 @@ void ManagerWindow::paintLayered() {
     const int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width <= 0 || height <= 0 || !renderManager(m_manager, m_target, width, height)) return;
     updateLayeredWindow(m_hwnd, m_target, static_cast<BYTE>(m_manager.settings().layeredOpacity));
+    markStartupPaint();
+}
+
+void ManagerWindow::markStartupPaint() {
+    // The start-up benchmark times the main window, the first window without an owner; boxes
+    // shown over it have it as their owner and may paint first.
+    if (!::GetWindow(m_hwnd, GW_OWNER)) utility::markFirstPaint();
 }
 
 bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

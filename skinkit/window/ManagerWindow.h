@@ -67,6 +67,7 @@ public:
 private:
     void paint();
     void paintLayered();
+    void markStartupPaint();
     // "windowinit", once, after the first paint.
     void sendWindowInit();
     // The tool tip of the control under the pointer, in a tool tip window made on first use.

@@ -26,6 +26,14 @@ std::wstring playerPackageParameters(const std::wstring& package) {
     return L"downloadpackage=" + package + L"|package=" + package;
 }
 
+std::wstring playerGameParameters(const std::wstring& package) {
+    return L"package=" + package;
+}
+
+std::wstring consoleParameters(const std::wstring& packageFile) {
+    return L"installapk --index 0 --filename \"" + packageFile + L"\" --wait --hide";
+}
+
 std::wstring taskkillParameters(const std::wstring& name) {
     return L"/F /IM " + name + L" /T";
 }

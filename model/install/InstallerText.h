@@ -23,6 +23,16 @@ constexpr size_t kTokenCommandLineMax = 1022;
 // or empty when there is no package.
 std::wstring playerPackageParameters(const std::wstring& package);
 
+// The emulator's start parameters on a game installed by the console tool: "package=<p>".
+std::wstring playerGameParameters(const std::wstring& package);
+
+// The console tool's parameters that install one package file into the emulator:
+// installapk --index 0 --filename "<file>" --wait --hide. The file goes in unchanged, so a
+// doubled backslash after an install folder's closing one stays.
+std::wstring consoleParameters(const std::wstring& packageFile);
+// How long one console tool call may take before the next package goes on.
+constexpr unsigned long kConsoleWaitMs = 120000;
+
 // The emulator's processes that must not run while it is being installed, in the order they
 // are ended.
 constexpr const wchar_t* kEmulatorProcessNames[] = {L"zqplayer.exe", L"zqmultiplayer.exe",

@@ -30,6 +30,8 @@ File requests: GET /files/<name>?size=N plus any of
   stall=SEC    after the first 64 KiB (or cut point) wait SEC seconds (at most 60)
   rate=BPS     send at most BPS bytes per second
   redirect=K   answer 302 to the same URL with redirect=K-1 until K is 0
+  refuse=TEXT  answer 403 to a client whose User-Agent contains TEXT (WinINet's is
+               "Mozilla/5.0", libcurl sends none), so only the other transfer path succeeds
 The body's byte i is i % 251.
 
 With --package FILE, a GET of any path under /cdn/ (the installer package's addresses) answers
@@ -91,6 +93,8 @@ class FileHandler(BaseHTTPRequestHandler):
         if parts.path.startswith("/cdn/") and self.server.package:
             return self.send_package()
         q = {k: v[-1] for k, v in parse_qs(parts.query).items()}
+        if q.get("refuse") and q["refuse"] in self.headers.get("User-Agent", ""):
+            return self.reply_text(403, b"not for this client")
         if int(q.get("redirect", "0")) > 0:
             q["redirect"] = str(int(q["redirect"]) - 1)
             location = parts.path + "?" + "&".join(f"{k}={v}" for k, v in q.items())

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/download/DownloadMath.h"
+#include "model/install/GameFiles.h"
 #include "model/install/InstallerText.h"
 
 using namespace install;
@@ -45,6 +46,47 @@ TEST(GameShortcut, PathsFromTheInstallFolderAsItIs) {
     EXPECT_EQ(s.arguments, L"");
     EXPECT_EQ(dataFolderOf(LR"(D:\Korvel\Korvel9\)"), LR"(D:\Korvel\Korvel9\data\)");
     EXPECT_EQ(dataFolderOf(LR"(D:\Korvel9)"), LR"(D:\Korvel9data\)");  // no separator added
+}
+
+TEST(GameRequests, ConsoleToolAndEmulatorParameters) {
+    // The folder's closing backslash and the added one both stay inside the quotes.
+    EXPECT_EQ(consoleParameters(LR"(D:\Korvel\Korvel9\\Moonvale.apk)"),
+              LR"(installapk --index 0 --filename "D:\Korvel\Korvel9\\Moonvale.apk" --wait --hide)");
+    EXPECT_EQ(consoleParameters(LR"(C:\Korvel Games\x y.apk)"),
+              LR"(installapk --index 0 --filename "C:\Korvel Games\x y.apk" --wait --hide)");
+    EXPECT_EQ(playerGameParameters(L"com.qsarena.pcemu"), L"package=com.qsarena.pcemu");
+}
+
+TEST(GameRequests, FilesStayInTheInstallFolderWhateverTheNames) {
+    const std::wstring folder = LR"(D:\Korvel\Korvel9\)";
+    struct Case {
+        const wchar_t* displayName;
+        const wchar_t* packageName;
+        const wchar_t* name;  // the package file's and the shortcut's name
+        const wchar_t* icon;  // the icon file's name, empty for none
+    } cases[] = {
+        {L"Moonvale", L"com.qsarena.pcemu", L"Moonvale", L"com.qsarena.pcemu.ico"},
+        {LR"(..\..\x)", L"com.a", L".._.._x", L"com.a.ico"},
+        {L"CON", L"com.a", L"_CON", L"com.a.ico"},
+        {L"a/b", L"com.a", L"a_b", L"com.a.ico"},
+        {L"name.", L"com.a", L"name", L"com.a.ico"},
+        {LR"(C:\Windows\x)", LR"(..\..\evil)", L"C__Windows_x", L".._.._evil.ico"},
+        // Without a usable display name the package names the file; without either, "game".
+        {L"", L"com.a", L"com.a", L"com.a.ico"},
+        {L"..", L"nul", L"_nul", L"_nul.ico"},
+        {L" . ", L"", L"game", L""},
+    };
+    for (const Case& c : cases) {
+        PackageRequest request;
+        request.apkUrl = L"https://localhost/x.apk";
+        request.displayName = c.displayName;
+        request.packageName = c.packageName;
+        GameFiles files = gameFiles(folder, request);
+        EXPECT_EQ(files.packageFile, folder + L"\\" + c.name + L".apk") << c.displayName;
+        EXPECT_EQ(files.tempFile, folder + L"\\" + c.name + L".apk.tmp") << c.displayName;
+        EXPECT_EQ(files.shortcutName, c.name) << c.displayName;
+        EXPECT_EQ(files.iconFile, *c.icon ? folder + L"\\" + c.icon : std::wstring()) << c.displayName;
+    }
 }
 
 TEST(DownloadMath, ElapsedRoundsUpToHalfMinutes) {

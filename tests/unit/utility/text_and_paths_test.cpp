@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "utility/file/PathText.h"
+#include "utility/file/SafeFileName.h"
 #include "utility/system/GuidText.h"
 #include "utility/text/Utf.h"
 
 using utility::ufile::fileNameOf;
 using utility::ufile::parentFolderOf;
+using utility::ufile::safeFileName;
 
 TEST(Utf, RoundTripsEveryPlaneAndReplacesInvalidInput) {
     std::wstring text = L"a\u00E9\u4E2D";
@@ -45,6 +47,70 @@ TEST(PathText, FileNamesAndParentFolders) {
         EXPECT_EQ(fileNameOf(c.path, false), c.name) << c.path;
         EXPECT_EQ(fileNameOf(c.path, true), c.nameWithExtension) << c.path;
         EXPECT_EQ(parentFolderOf(c.path), c.parent) << c.path;
+    }
+}
+
+TEST(SafeFileName, HostileNamesBecomeOnePlainFileName) {
+    struct Case {
+        std::wstring text;
+        const wchar_t* name;
+    } cases[] = {
+        {L"Moonvale", L"Moonvale"},
+        {L"\u6708\u5149 Valley", L"\u6708\u5149 Valley"},
+        {L".hidden", L".hidden"},
+        // Separators, parent steps, drives, shares and streams.
+        {L"..\\..\\x", L".._.._x"},
+        {L"../../x", L".._.._x"},
+        {L"a/b", L"a_b"},
+        {L"C:\\Windows\\evil", L"C__Windows_evil"},
+        {L"C:evil", L"C_evil"},
+        {L"\\\\server\\share\\x", L"__server_share_x"},
+        {L"name:stream", L"name_stream"},
+        // Characters Windows forbids, controls and an embedded NUL.
+        {L"a<b>c\"d|e?f*g", L"a_b_c_d_e_f_g"},
+        {std::wstring(L"a\tb\nc\0d", 7), L"a_b_c_d"},
+        // Windows drops trailing dots and spaces itself.
+        {L"name.", L"name"},
+        {L"name. . ", L"name"},
+        {L"  spaced  ", L"spaced"},
+        // Nothing usable left.
+        {L"", L""},
+        {L".", L""},
+        {L"..", L""},
+        {L"...  ", L""},
+        {L"   ", L""},
+        // Reserved device names, in any case, with an extension or spaces before it.
+        {L"CON", L"_CON"},
+        {L"con", L"_con"},
+        {L"Nul.txt", L"_Nul.txt"},
+        {L"NUL .apk", L"_NUL .apk"},
+        {L"AUX ", L"_AUX"},
+        {L"prn.", L"_prn"},
+        {L"COM1", L"_COM1"},
+        {L"com0", L"_com0"},
+        {L"LPT9", L"_LPT9"},
+        {L"COM\u00B9", L"_COM\u00B9"},
+        {L"CONIN$", L"_CONIN$"},
+        {L"conout$.x", L"_conout$.x"},
+        // Near misses stay as they are.
+        {L"COM10", L"COM10"},
+        {L"CONSOLE", L"CONSOLE"},
+        {L"LPT", L"LPT"},
+        {L"xNUL", L"xNUL"},
+        {L"_CON", L"_CON"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(safeFileName(c.text), c.name) << utility::toUtf8(c.text);
+}
+
+TEST(SafeFileName, LongNamesAreCutWithoutLeavingATrailingDotOrHalfACharacter) {
+    EXPECT_EQ(safeFileName(std::wstring(200, L'x')), std::wstring(utility::ufile::kSafeFileNameMax, L'x'));
+    EXPECT_EQ(safeFileName(std::wstring(79, L'x') + L". tail"), std::wstring(79, L'x'));
+    EXPECT_EQ(safeFileName(L"NUL", 3), L"_NU");  // the added underscore stays within the limit
+    if (sizeof(wchar_t) == 2) {
+        std::wstring text = std::wstring(79, L'x');
+        text += static_cast<wchar_t>(0xD83D);  // U+1F600 as a surrogate pair across the limit
+        text += static_cast<wchar_t>(0xDE00);
+        EXPECT_EQ(safeFileName(text), std::wstring(79, L'x'));
     }
 }
 

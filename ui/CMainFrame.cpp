@@ -250,7 +250,7 @@ LRESULT CMainFrame::onDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
     DownloaderModel::instance()->uninit();
     DownloaderModel::destroyInstance();
     UiDispatcher::instance()->cancel(ownerKey());
-    m_gameDownloader.stop();
+    stopGameWorker();
     handled = FALSE;
     return 0;
 }

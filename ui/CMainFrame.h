@@ -20,6 +20,10 @@
 #include "net/CHttpDownloader.h"
 #include "skinkit/window/WindowImplBase.h"
 
+namespace install {
+struct GameFiles;
+}  // namespace install
+
 namespace SkinKit {
 class CButtonUI;
 class CComboUI;
@@ -109,6 +113,10 @@ public:
     void finishGameInstall(const std::wstring& package);
     // Timer 800: one step of the game-installation animation.
     void onApkInstallTimer();
+    // The window's end: the game transfer is stopped and the worker waited for at most
+    // kGameWorkerStopMs (then ended), so it never outlives the window it posts to.
+    void stopGameWorker();
+    static constexpr DWORD kGameWorkerStopMs = 1000;
 
     SK_DECLARE_MSG_MAP()
 
@@ -147,6 +155,15 @@ private:
     // The owner key of every body posted to this window.
     UiDispatcher::Owner ownerKey() const { return m_ownerKey; }
 
+    // ---- the game worker's own steps (CMainFrameGame.cpp)
+    // Posts a step to the window under its owner key; false once the worker was asked to stop.
+    bool postToWindow(std::function<void()> step);
+    // WinINet into the ".tmp" file, else libcurl, then moved into place; failures are logged.
+    void downloadGame(const PackageRequest& request, const install::GameFiles& files);
+    // The console tool on one package file, waited for up to its limit or a stop.
+    void installIntoEmulator(const std::wstring& folder, const std::wstring& packageFile);
+    void setApkBar(int value);
+
     int m_currentPage = 0;
     UiTimer m_installProgressTimer;
     int m_installProgressCounter = 0;
@@ -160,6 +177,10 @@ private:
     std::wstring m_displayName;
     uint32_t m_downloadStartTick = 0;
     std::wstring m_languageCode;
+    // The game worker's copies of the install folder and the requests, taken on the UI thread
+    // before it starts and left alone while it runs.
+    std::wstring m_gameFolder;
+    std::vector<PackageRequest> m_gameRequests;
 
     Controls m_controls;
 };

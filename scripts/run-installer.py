@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The main job through the installer's window, as a user does it, under Wine:
 
-  run-installer.py BUILD_DIR WORK_DIR [--visible]
+  run-installer.py BUILD_DIR WORK_DIR [--visible] [--game]
 
 starts the local package server and analytics recorder, starts the tests' variant of
 downloader.exe (every host on localhost) in a fresh copy of the 64-bit test prefix, chooses the
@@ -9,7 +9,10 @@ install folder C:\\ on the start page, clicks the install button, follows page 2
 download and the installation to the end of the run (the installer stand-in run silently, the
 game's shortcut, the emulator and game stand-ins started) and prints a short report with the
 screenshots it took of every page it passed. Without --visible it runs on an Xvfb display of
-its own. Exits 0 when the run ended as a user expects."""
+its own. With --game the command line asks for a game (GAME_REQUEST): after the installation
+the game page downloads it into the install folder, the console tool stand-in installs it and
+the emulator stand-in starts on it, instead of the default game. Exits 0 when the run ended as a
+user expects."""
 import json
 import os
 import shutil
@@ -24,11 +27,15 @@ from installerwindow import CUSTOM_OR_BACK as CUSTOM, INSTALL, PATH_EDIT  # noqa
 from winehelpers import Display, Servers, WinePrefix  # noqa: E402
 
 FOLDER = "C:\\Korvel\\Korvel9\\"
+GAME_NAME, GAME_PACKAGE, GAME_SIZE = "Moonvale", "com.qsarena.pcemu", 3 * 1024 * 1024
+# A campaign's command line; the file server sends the game slowly enough to watch its page.
+GAME_REQUEST = "name={}|package={}|apkurl=https://{}/files/{}.apk?size={}&rate=1048576"
 
 
 def main():
     build, work = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     visible = "--visible" in sys.argv[3:]
+    game = "--game" in sys.argv[3:]
     display = Display(os.environ["DISPLAY"], None) if visible else Display.start(ROOT / "scripts" / "xvfb.sh")
     shutil.copytree(build / "wineprefix64", work / "prefix", symlinks=True)
     prefix = WinePrefix(work / "prefix", display)
@@ -54,7 +61,11 @@ def main():
             display.screenshot(window, path)
             shots.append(path)
 
-        process = prefix.start(build / "bin" / "e2e" / "downloader.exe")
+        arguments = [GAME_REQUEST.format(GAME_NAME, GAME_PACKAGE, servers.env["KORVEL_TEST_HTTPS"], GAME_NAME,
+                                         GAME_SIZE)] if game else []
+        # The console tool stand-in takes a few seconds, as a real install does: time to see the page.
+        process = prefix.start(build / "bin" / "e2e" / "downloader.exe", *arguments,
+                               env={"KORVEL_STANDIN_CONSOLE_MS": "4000"} if game else None)
         window = display.wait_window("downloader.exe", timeout=90)
         prefix.wait_log(r"create main")
         time.sleep(0.5)
@@ -74,6 +85,13 @@ def main():
         prefix.wait_log(r"install player param", timeout=120)
         time.sleep(0.5)
         shot(window, "installing")
+        if game:
+            prefix.wait_log(r"game requests", timeout=120)
+            time.sleep(1.5)
+            shot(window, "game-downloading")
+            prefix.wait_log(r"zqconsole\.exe", timeout=120)
+            time.sleep(2)
+            shot(window, "game-installing")
         code = process.wait(timeout=180)
     finally:
         log = prefix.run_log()
@@ -109,6 +127,15 @@ def main():
         print(f"  {path}")
     print(f"run log: {work / 'downloader.log'}")
     programs = [c["program"] for c in calls]
+    if game:
+        game_file = folder / f"{GAME_NAME}.apk"
+        size = game_file.stat().st_size if game_file.exists() else None
+        print(f"game file: {game_file.name}, {size if size is not None else 'missing'} bytes")
+        players = [c["args"] for c in calls if c["program"] == "zqplayer.exe"]
+        ok = (code == 0 and programs[:1] == ["installer"] and "zqconsole.exe" in programs and size == GAME_SIZE
+              and players == [f"package={GAME_PACKAGE}"] and "start_downloader" in events)
+        print("result: " + ("the emulator was installed, the game installed into it and started" if ok else "FAILED"))
+        return 0 if ok else 1
     ok = (code == 0 and programs[:1] == ["installer"] and "zqplayer.exe" in programs and "qsarena.exe" in programs
           and "start_downloader" in events and shortcuts)
     print("result: " + ("the emulator and the game were installed and started" if ok else "FAILED"))

@@ -5,7 +5,8 @@
 # over HTTPS from a local server, the installer stand-in run silently, the game's shortcut, the
 # emulator and game stand-ins started, the analytics received by the local recorder. Prints a
 # short report with the screenshots of every page it passed and the run log's place.
-# With --visible the window shows on the current $DISPLAY instead.
+# With --visible the window shows on the current $DISPLAY instead; with --game the command line
+# asks for a game, which the window downloads, installs into the emulator and starts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

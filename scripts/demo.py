@@ -19,7 +19,6 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
-import json  # noqa: E402
 
 from installerwindow import (BOX_CLOSE, CLOSE_BUTTON, CUSTOM_OR_BACK, INSTALL, LEAVE_NO,  # noqa: E402
                              PATH_EDIT)
@@ -147,14 +146,8 @@ def main():
                      r"[HKEY_CURRENT_USER\Software\nimbara\Korvel9]", f'"InstallDir"="{EARLIER}"')
     subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)  # read at the next start
     prefix.start_server()
-    recorder_port, files_port = (build / "bin" / "e2e" / "ports.txt").read_text().split()
     (work / "servers").mkdir()
-    servers_process = subprocess.Popen(
-        ["/usr/bin/python3", str(ROOT / "tests" / "servers" / "testservers.py"), "--certs", str(build / "testca"),
-         "--workdir", str(work / "servers"), "--recorder-port", recorder_port, "--files-port", files_port,
-         "--package", str(build / "standins" / "Korvel.exe"), "serve"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    servers = Servers(json.loads(servers_process.stdout.readline()), work / "servers")
+    servers = Servers.start(build, work / "servers")
     failures = []
     try:
         for region in regions:
@@ -172,8 +165,7 @@ def main():
                             failures.append(f"{region} {step.__name__}: {error!r}"[:300])
             print(f"{region}: done", flush=True)
     finally:
-        servers_process.stdin.close()
-        servers_process.wait(timeout=10)
+        servers.stop()
         prefix.stop_server()
         display.stop()
         shutil.rmtree(work, ignore_errors=True)

@@ -44,14 +44,8 @@ def main():
     subprocess.run(["wineserver", "-w"], env=prefix.env(), check=False, timeout=60)  # read at the next start
     prefix.start_server()
 
-    recorder_port, files_port = (build / "bin" / "e2e" / "ports.txt").read_text().split()
     (work / "servers").mkdir()
-    servers_process = subprocess.Popen(
-        ["/usr/bin/python3", str(ROOT / "tests" / "servers" / "testservers.py"), "--certs", str(build / "testca"),
-         "--workdir", str(work / "servers"), "--recorder-port", recorder_port, "--files-port", files_port,
-         "--package", str(build / "standins" / "Korvel.exe"), "serve"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    servers = Servers(json.loads(servers_process.stdout.readline()), work / "servers")
+    servers = Servers.start(build, work / "servers")
     servers.package_mode("slow")  # slow enough to watch page 2 fill
     shots = []
     code = None
@@ -99,8 +93,7 @@ def main():
         prefix.end_programs()
         for name in ("zqplayer.exe", "qsarena.exe"):
             subprocess.run(["wine", "taskkill", "/F", "/IM", name], env=prefix.env(), capture_output=True, timeout=30)
-        servers_process.stdin.close()
-        servers_process.wait(timeout=10)
+        servers.stop()
         prefix.stop_server()
         if not visible:
             display.stop()

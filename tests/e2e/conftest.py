@@ -36,18 +36,10 @@ def program(build_dir):
 @pytest.fixture(scope="session")
 def servers(build_dir, tmp_path_factory):
     """The local file server and analytics recorder on the ports the variant was built with."""
-    recorder_port, files_port = (build_dir / "bin" / "e2e" / "ports.txt").read_text().split()
     subprocess.run([str(ROOT / "scripts" / "wine-prefix.sh"), str(build_dir)], check=True)
-    workdir = tmp_path_factory.mktemp("servers")
-    process = subprocess.Popen(
-        ["/usr/bin/python3", str(ROOT / "tests" / "servers" / "testservers.py"), "--certs", str(build_dir / "testca"),
-         "--workdir", str(workdir), "--recorder-port", recorder_port, "--files-port", files_port,
-         "--package", str(build_dir / "standins" / "Korvel.exe"), "serve"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    env = json.loads(process.stdout.readline())
-    yield Servers(env, workdir)
-    process.stdin.close()
-    process.wait(timeout=10)
+    servers = Servers.start(build_dir, tmp_path_factory.mktemp("servers"))
+    yield servers
+    servers.stop()
 
 
 @pytest.fixture(scope="session")

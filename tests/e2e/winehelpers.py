@@ -198,8 +198,25 @@ def log_entries(text):
 class Servers:
     """The local test servers of tests/servers: their addresses and what the recorder received."""
 
-    def __init__(self, env, workdir):
-        self.env, self.workdir = env, Path(workdir)
+    def __init__(self, env, workdir, process=None):
+        self.env, self.workdir, self._process = env, Path(workdir), process
+
+    @classmethod
+    def start(cls, build, workdir):
+        """Starts the servers on the ports the build's e2e variant was built with; stop() ends them."""
+        root = Path(__file__).resolve().parents[2]
+        recorder_port, files_port = (build / "bin" / "e2e" / "ports.txt").read_text().split()
+        process = subprocess.Popen(
+            ["/usr/bin/python3", str(root / "tests" / "servers" / "testservers.py"), "--certs", str(build / "testca"),
+             "--workdir", str(workdir), "--recorder-port", recorder_port, "--files-port", files_port,
+             "--package", str(build / "standins" / "Korvel.exe"), "serve"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        return cls(json.loads(process.stdout.readline()), workdir, process)
+
+    def stop(self):
+        if self._process:
+            self._process.stdin.close()
+            self._process.wait(timeout=10)
 
     def package_mode(self, mode):
         """How the file server sends the installer package from now on: ok, 404, stall, slow."""

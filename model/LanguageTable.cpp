@@ -53,8 +53,9 @@ std::map<std::wstring, std::wstring> parseLanguageTable(std::string_view data, s
     std::vector<std::wstring> codes, names, cells;
     if (!readLine(data, pos, codes) || codes.size() < 2) return table;
     if (!readLine(data, pos, names) || names.size() < 2 || names[1] != L"language_name") return table;
+    // Columns 0 and 1 are the row's kind and key, never a language, whatever their header says.
     size_t column = 2;
-    for (size_t i = 0; i < codes.size(); ++i) {
+    for (size_t i = 2; i < codes.size(); ++i) {
         if (codes[i] == languageCode) {
             column = i;
             break;

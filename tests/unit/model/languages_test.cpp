@@ -111,6 +111,19 @@ TEST(LanguageTable, CellsThatDoNotFitAndNulBytes) {
     EXPECT_EQ(cut.size(), 1u);
 }
 
+TEST(LanguageTable, LocaleCodesNeverSelectTheKindOrKeyColumn) {
+    // The header's first cell does not fit its buffer and reads as empty; an empty locale code
+    // must not pick it, or a one-cell row would be looked up by a key it does not have.
+    std::string table = std::string(600, 'c') + "\tlanguage_code\ten_US\r\nLanguage\tlanguage_name\tEnglish\r\n"
+                        "Label\r\nLabel\tsure\tSure\r\n";
+    for (const wchar_t* code : {L"", L"language_code", L"en_US"}) {
+        SCOPED_TRACE(utility::toUtf8(code));
+        auto parsed = parseLanguageTable(table, code);
+        ASSERT_EQ(parsed.size(), 1u);  // the one-cell row has no key
+        EXPECT_EQ(parsed[L"sure"], L"Sure");
+    }
+}
+
 TEST(LanguageTable, BesideTheProgramFirstThenTheSkin) {
     const std::string skinTable = kTable;
     int skinReads = 0;

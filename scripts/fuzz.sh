@@ -3,8 +3,9 @@
 # report fails the run. Builds in build/fuzz, apart from the presets' trees.
 #
 # By default (the test command) each target makes FUZZ_RUNS inputs (default 50000) from a fixed
-# random seed and a fresh working corpus: the same tree gives the same verdict on every machine,
-# so a test run never turns red by chance. FUZZ_SECONDS=N explores instead: N seconds per
+# random seed and a fresh working corpus, with address randomisation, the entropic scheduler and
+# the comparison tables off (each of them changes which inputs libFuzzer makes from run to run):
+# the same tree gives the same verdict on every run, so a test run never turns red by chance. FUZZ_SECONDS=N explores instead: N seconds per
 # target, a new seed each time, new inputs kept in build/fuzz/corpus for the next exploration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" --target fuzzers -j 2 >/dev/null
 
+# Coverage and its hooks are keyed by addresses: the same addresses on every run.
+norandom=()
+if setarch -R true 2>/dev/null; then norandom=(setarch -R); fi
+
 status=0
 for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz \
     launch_parameters_fuzz; do
@@ -27,12 +32,14 @@ for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archiv
   else
     work="$build/corpus-fixed/${target%_fuzz}"
     rm -rf "$work"
-    budget=(-seed=1 -runs="$runs" -max_total_time=300)
+    budget=(-seed=1 -runs="$runs" -entropic=0 -use_cmp=0 -max_total_time=300)
   fi
   mkdir -p "$work" "$build/crashes"
   log="$build/$target.log"
   start=$(date +%s)
-  if "$build/tests/fuzz/$target" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  runner=()
+  [ -z "$seconds" ] && runner=("${norandom[@]}")
+  if "${runner[@]}" "$build/tests/fuzz/$target" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$build/crashes/$target-" "$work" "$seeds" >"$log" 2>&1; then
     echo "$target: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}') runs in $(( $(date +%s) - start ))s)"
   else

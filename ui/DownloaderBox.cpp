@@ -5,6 +5,7 @@
 #include "skinkit/controls/CButtonUI.h"
 #include "skinkit/controls/CControlUI.h"
 #include "skinkit/image/ImageDrawSpec.h"
+#include "ui/msg/BoxOwners.h"
 #include "ui/msg/MessageBox.h"
 #include "utility/log/Log.h"
 
@@ -13,11 +14,10 @@
 namespace {
 DownloaderBox* g_exitBox = nullptr;
 
-void setText(SkinKit::CManagerUI& pm, const wchar_t* name, const char* key) {
-    if (SkinKit::CControlUI* control = pm.findControl(name)) control->setText(textOf(key));
+void setText(SkinKit::CControlUI* control, const char* key) {
+    if (control) control->setText(textOf(key));
 }
-void setImages(SkinKit::CManagerUI& pm, const wchar_t* name, const wchar_t* file) {
-    SkinKit::CControlUI* control = pm.findControl(name);
+void setImages(SkinKit::CControlUI* control, const wchar_t* file) {
     if (!control) return;
     const SkinKit::ImageStrip strip{file, 100, 32};
     const wchar_t* states[] = {L"normalimage", L"hotimage", L"pushedimage"};
@@ -47,6 +47,20 @@ void DownloaderBox::onYes(SkinKit::NotifyMsg&) {
 
 void DownloaderBox::onNo(SkinKit::NotifyMsg&) { close(1); }
 
+void DownloaderBox::initWindow() {
+    using SkinKit::CButtonUI;
+    using SkinKit::CControlUI;
+    CButtonUI* yes = find<CButtonUI>(L"btnLeft");
+    m_no = find<CButtonUI>(L"btnRight");
+    setText(find<CControlUI>(L"titlelabel"), "MSGBox_noice");
+    setText(yes, "Yes");
+    setText(m_no, "No");
+    setText(find<CButtonUI>(L"btnSure"), "Yes");
+    setText(find<CControlUI>(L"descriptlabel"), "MsgBox_exit");
+    setImages(yes, L"button_box_cancel.png");
+    setImages(m_no, L"button_box_hot.png");
+}
+
 void DownloaderBox::onFinalMessage(HWND hwnd) {
     WindowImplBase::onFinalMessage(hwnd);
     if (m_finalAction) m_finalAction();
@@ -75,21 +89,13 @@ void showExitBox(HWND owner, int percent) {
         writeLog("showExitBox", __LINE__, L"leave box not created! error = %lu", ::GetLastError());
         return;  // its final message has forgotten and deleted the box
     }
-    SkinKit::CManagerUI& pm = box->manager();
-    setText(pm, L"titlelabel", "MSGBox_noice");
-    setText(pm, L"btnLeft", "Yes");
-    setText(pm, L"btnRight", "No");
-    setText(pm, L"btnSure", "Yes");
-    setText(pm, L"descriptlabel", "MsgBox_exit");
-    setImages(pm, L"btnLeft", L"button_box_cancel.png");
-    setImages(pm, L"btnRight", L"button_box_hot.png");
     box->m_owner = owner;
     box->m_percent = percent;
     box->centerWindow();
     box->showWindow(true, true);
     box->announceDialog();
     // The keys start on "No", the answer that keeps the installation going.
-    if (auto* no = box->find<SkinKit::CButtonUI>(L"btnRight")) no->setFocus();
+    if (box->m_no) box->m_no->setFocus();
     msg::holdOwner(owner);
     *ownerHeld = true;
 }

@@ -2,82 +2,23 @@
 
 #include "model/LanguageTable.h"
 #include "skinkit/controls/CContainerUI.h"
-#include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/theme/Theme.h"
 #include "utility/log/Log.h"
 
-#include <map>
 #include <optional>
-#include <set>
 
 namespace msg {
 
+SK_BEGIN_MSG_MAP(MessageBoxWindow, SkinKit::WindowImplBase)
+SK_ON_NOTIFY(L"click", L"closebtn", MessageBoxWindow::onCloseButton)
+SK_ON_NOTIFY(L"click", L"", MessageBoxWindow::onButton)
+SK_END_MSG_MAP()
+
 namespace {
-
-std::set<std::wstring>& openContents() {
-    static std::set<std::wstring> contents;
-    return contents;
-}
-
-std::map<HWND, int>& heldOwners() {
-    static std::map<HWND, int> owners;
-    return owners;
-}
 
 const wchar_t* const kBoxFace = L"微软雅黑";
 
 }  // namespace
-
-void holdOwner(HWND owner) {
-    if (!owner) return;
-    ++heldOwners()[owner];
-    ::EnableWindow(owner, FALSE);
-}
-
-void releaseOwner(HWND owner) {
-    if (!owner) return;
-    auto it = heldOwners().find(owner);
-    if (it != heldOwners().end() && --it->second > 0) return;  // another box still holds it
-    if (it != heldOwners().end()) heldOwners().erase(it);
-    ::EnableWindow(owner, TRUE);
-}
-
-bool isContentOpen(const std::wstring& content) { return openContents().count(content) != 0; }
-
-CSelectionUI::CSelectionUI(const ButtonSpec& spec) : CSelectionUI(spec, false) {}
-
-CSelectionUI::CSelectionUI(const ButtonSpec& spec, bool remoteLook) : m_spec(spec) {
-    setText(spec.text);
-    setAttribute(L"height", L"30");
-    setAttribute(L"valign", L"vcenter");
-    setAttribute(L"textpadding", L"20,0,20,0");
-    setAttribute(L"padding", L"10,0,10,0");
-    setAttribute(L"showcursor", L"true");
-    setAttribute(L"minwidthex", L"100");
-    setAttribute(L"font", L"1");
-    setAttribute(L"minwidth", L"90");
-    setAttribute(L"showhtml", L"true");
-    // Normal, hot and pushed looks side by side in one file.
-    SkinKit::ImageStrip strip;
-    const wchar_t* color;
-    if (!remoteLook && spec.primary) {
-        strip = {L"common\\btn_bg_default.png", 20, 28, 0, L"6,6,6,6"};
-        color = L"0xFF000000";
-    } else if (!remoteLook) {
-        strip = {L"common\\btn_bg.png", 20, 28, 0, L"6,6,6,6"};
-        color = L"0xFF17171A";
-    } else if (spec.primary) {
-        strip = {L"remote\\btn_32.png", 16, 32, 16, L"6,6,6,6"};
-        color = L"0xFFFFFFFF";
-    } else {
-        strip = {L"remote\\btn_cancel.png", 20, 28, 0, L"6,6,6,6"};
-        color = L"0xFF17171A";
-    }
-    setAttribute(L"normalimage", SkinKit::stripFrame(strip, 0));
-    setAttribute(L"hotimage", SkinKit::stripFrame(strip, 1));
-    setAttribute(L"pushedimage", SkinKit::stripFrame(strip, 2));
-    setAttribute(L"textcolor", color);
-}
 
 MessageBoxWindow::MessageBoxWindow(HWND owner, std::wstring layout) : m_owner(owner), m_layout(std::move(layout)) {
     holdOwner(owner);
@@ -85,7 +26,7 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, std::wstring layout) : m_owner(ow
 }
 
 MessageBoxWindow::~MessageBoxWindow() {
-    if (m_registered) openContents().erase(m_content);
+    if (m_registered) unregisterContent(m_content);
     releaseOwner();
 }
 
@@ -99,6 +40,10 @@ void MessageBoxWindow::initWindow() {
     m_pm.addFont(100, kBoxFace, 12, false, false, false, false);
     m_pm.setDefaultFont(100);
     for (int id = 0; id < 4; ++id) m_pm.addFont(id, kBoxFace, 12 + 2 * id, false, false, false, true);
+    m_icon = find<SkinKit::CControlUI>(L"msgiconimage");
+    m_title = find<SkinKit::CControlUI>(L"titlelabel");
+    m_text = find<SkinKit::CControlUI>(L"descriptlabel");
+    m_buttonBar = find<SkinKit::CContainerUI>(L"bottombar");
 }
 
 void MessageBoxWindow::onFinalMessage(HWND hwnd) {
@@ -112,54 +57,54 @@ LRESULT MessageBoxWindow::onClose(UINT message, WPARAM wParam, LPARAM lParam, BO
     return 0;
 }
 
-void MessageBoxWindow::notify(SkinKit::NotifyMsg& msg) {
-    if (msg.type == L"click" && msg.sender) {
-        if (msg.sender->name() == L"closebtn") {
-            releaseOwner();
-            if (m_closeAction) m_closeAction();
-        } else if (auto* button = dynamic_cast<CSelectionUI*>(msg.sender)) {
-            releaseOwner();
-            showWindow(false);
-            // The action may open another box; this one stays alive until its posted close.
-            std::function<void()> action = button->spec().action;
-            if (action) action();
-            close(1);
-        }
+void MessageBoxWindow::onCloseButton(SkinKit::NotifyMsg& msg) {
+    releaseOwner();
+    if (m_closeAction) m_closeAction();
+    WindowImplBase::onClick(msg);
+}
+
+void MessageBoxWindow::onButton(SkinKit::NotifyMsg& msg) {
+    if (auto* button = dynamic_cast<CSelectionUI*>(msg.sender)) {
+        releaseOwner();
+        showWindow(false);
+        // The action may open another box; this one stays alive until its posted close.
+        std::function<void()> action = button->spec().action;
+        if (action) action();
+        close(1);
     }
-    WindowImplBase::notify(msg);
+    WindowImplBase::onClick(msg);
 }
 
 void MessageBoxWindow::setIcon(const std::wstring& path) {
-    SkinKit::CControlUI* icon = m_pm.findControl(L"msgiconimage");
     if (!path.empty()) {
-        if (icon) icon->setAttribute(L"bkimage", path);
+        if (m_icon) m_icon->setAttribute(L"bkimage", path);
         return;
     }
-    if (icon) icon->setVisible(false);
-    if (SkinKit::CControlUI* text = m_pm.findControl(L"descriptlabel")) text->setAttribute(L"width", L"340");
+    if (m_icon) m_icon->setVisible(false);
+    if (m_text) m_text->setAttribute(L"width", L"340");
 }
 
 void MessageBoxWindow::setTitle(const std::wstring& text) {
-    if (SkinKit::CControlUI* title = m_pm.findControl(L"titlelabel")) title->setText(text);
+    if (m_title) m_title->setText(text);
 }
 
 void MessageBoxWindow::setContent(const std::wstring& text) {
-    if (SkinKit::CControlUI* label = m_pm.findControl(L"descriptlabel")) {
-        label->setAttribute(L"align", L"center");
-        label->setAttribute(L"valign", L"vcenter");
-        label->setAttribute(L"multiline", L"true");
-        label->setAttribute(L"showhtml", L"true");
-        label->setText(text);
+    if (m_text) {
+        m_text->setAttribute(L"align", L"center");
+        m_text->setAttribute(L"valign", L"vcenter");
+        m_text->setAttribute(L"multiline", L"true");
+        m_text->setAttribute(L"showhtml", L"true");
+        m_text->setText(text);
     }
-    if (m_registered) openContents().erase(m_content);
+    if (m_registered) unregisterContent(m_content);
     m_content = text;
-    m_registered = openContents().insert(text).second;
+    m_registered = registerContent(text);
 }
 
 void MessageBoxWindow::setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }
 
 void MessageBoxWindow::insertButton(CSelectionUI* button) {
-    auto* bar = dynamic_cast<SkinKit::CContainerUI*>(m_pm.findControl(L"bottombar"));
+    SkinKit::CContainerUI* bar = m_buttonBar;
     if (!bar || bar->count() == 0) {
         delete button;
         writeLog("MessageBoxWindow::insertButton", __LINE__, L"layout %s has no bottombar", m_layout.c_str());
@@ -170,7 +115,7 @@ void MessageBoxWindow::insertButton(CSelectionUI* button) {
 }
 
 void MessageBoxWindow::focusDefaultButton() {
-    auto* bar = dynamic_cast<SkinKit::CContainerUI*>(m_pm.findControl(L"bottombar"));
+    SkinKit::CContainerUI* bar = m_buttonBar;
     CSelectionUI* chosen = nullptr;
     for (int i = 0; bar && i < bar->count(); ++i) {
         auto* button = dynamic_cast<CSelectionUI*>(bar->itemAt(i));

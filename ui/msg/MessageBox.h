@@ -2,19 +2,18 @@
 // Skinned message boxes: an optional icon, a title, a formatted text and a row of buttons,
 // each with its own action. Boxes are modeless and topmost; their owner takes no input while
 // any box of it is open. Two boxes with the same text are never open at once.
-#include "skinkit/controls/CButtonUI.h"
 #include "skinkit/window/WindowImplBase.h"
+#include "ui/msg/BoxOwners.h"
+#include "ui/msg/CSelectionUI.h"
 
 #include <functional>
 #include <string>
 
-namespace msg {
+namespace SkinKit {
+class CContainerUI;
+}
 
-struct ButtonSpec {
-    std::wstring text;
-    std::function<void()> action;  // may be empty
-    bool primary = false;
-};
+namespace msg {
 
 class IMessageBox {
 public:
@@ -29,22 +28,6 @@ public:
     virtual void addRemoteButton(const ButtonSpec& spec) = 0;
 };
 
-// A box button: its spec's text, action and look.
-class CSelectionUI : public SkinKit::CButtonUI {
-public:
-    explicit CSelectionUI(const ButtonSpec& spec);
-    const ButtonSpec& spec() const { return m_spec; }
-
-protected:
-    CSelectionUI(const ButtonSpec& spec, bool remoteLook);
-    ButtonSpec m_spec;
-};
-
-class CSelectionUIRemote : public CSelectionUI {
-public:
-    explicit CSelectionUIRemote(const ButtonSpec& spec) : CSelectionUI(spec, true) {}
-};
-
 class MessageBoxWindow : public SkinKit::WindowImplBase, public IMessageBox {
 public:
     // Disables owner (it stays disabled while any box of it is open).
@@ -56,7 +39,6 @@ public:
     void initWindow() override;
     void onFinalMessage(HWND hwnd) override;
     LRESULT onClose(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-    void notify(SkinKit::NotifyMsg& msg) override;
 
     void setIcon(const std::wstring& path) override;
     void setTitle(const std::wstring& text) override;
@@ -77,6 +59,9 @@ protected:
     void releaseOwner();
 
 private:
+    // The title bar's close button runs the close action; a box button runs its own action.
+    void onCloseButton(SkinKit::NotifyMsg& msg);
+    void onButton(SkinKit::NotifyMsg& msg);
     void insertButton(CSelectionUI* button);
 
     HWND m_owner;
@@ -85,12 +70,14 @@ private:
     std::wstring m_content;
     bool m_registered = false;
     std::wstring m_layout;
-};
+    // The layout's controls, found once when the window is made; null (and logged) when missing.
+    SkinKit::CControlUI* m_icon = nullptr;
+    SkinKit::CControlUI* m_title = nullptr;
+    SkinKit::CControlUI* m_text = nullptr;
+    SkinKit::CContainerUI* m_buttonBar = nullptr;
 
-// The owner-holding book shared by every box (the leave box too): hold disables the owner,
-// release enables it when the owner's last box lets go.
-void holdOwner(HWND owner);
-void releaseOwner(HWND owner);
+    SK_DECLARE_MSG_MAP()
+};
 
 IMessageBox* createMessageBox(HWND owner, const std::wstring& layout);
 void showMessageBox(const std::wstring& icon, const std::wstring& title, const std::wstring& content, HWND owner,
@@ -105,7 +92,5 @@ void showNoticeBox2(HWND owner, const ButtonSpec& button1, const ButtonSpec& but
                     const std::wstring& content);
 std::wstring messageIconPath(int kind);
 ButtonSpec confirmButton(std::function<void()> action);
-// True while a box with this exact content is open.
-bool isContentOpen(const std::wstring& content);
 
 }  // namespace msg

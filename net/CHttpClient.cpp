@@ -35,7 +35,7 @@ bool CHttpClient::open(const std::wstring& url, const std::wstring& headerText, 
         std::lock_guard<std::timed_mutex> lock(rootLock_);
         root_.reset(::InternetOpenW(L"", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
         if (!root_) {
-            if (sink_) sink_->onHttpError(0, static_cast<int>(::GetLastError()));
+            if (sink_) sink_->onHttpError(kStepOpen, static_cast<int>(::GetLastError()));
             return false;
         }
     }
@@ -46,7 +46,7 @@ bool CHttpClient::open(const std::wstring& url, const std::wstring& headerText, 
     parts.dwHostNameLength = kHostCapacity;
     parts.dwUrlPathLength = 1;  // a pointer into url
     if (!::InternetCrackUrlW(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts)) {
-        if (sink_) sink_->onHttpError(1, static_cast<int>(::GetLastError()));
+        if (sink_) sink_->onHttpError(kStepSplitUrl, static_cast<int>(::GetLastError()));
         return false;
     }
     host_.assign(host, parts.dwHostNameLength);
@@ -77,7 +77,7 @@ bool CHttpClient::request() {
         }
     };
     if (!connection) {
-        if (sink_) sink_->onHttpError(2, static_cast<int>(::GetLastError()));
+        if (sink_) sink_->onHttpError(kStepConnect, static_cast<int>(::GetLastError()));
         return false;
     }
     const wchar_t* accept[] = {L"*/*", nullptr};
@@ -85,13 +85,13 @@ bool CHttpClient::request() {
                                      kRequestFlags | (secure_ ? INTERNET_FLAG_SECURE : 0), 1));
     if (!request || !::HttpSendRequestW(request.get(), headerText_.c_str(), static_cast<DWORD>(headerText_.size()),
                                         nullptr, 0)) {
-        if (sink_) sink_->onHttpError(6, static_cast<int>(::GetLastError()));
+        if (sink_) sink_->onHttpError(kStepSendRequest, static_cast<int>(::GetLastError()));
         forgetIfOrphaned();
         return false;
     }
     DWORD status = 0, size = sizeof status;
     if (!::HttpQueryInfoW(request.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)) {
-        if (sink_) sink_->onHttpError(7, static_cast<int>(::GetLastError()));
+        if (sink_) sink_->onHttpError(kStepReadStatus, static_cast<int>(::GetLastError()));
         forgetIfOrphaned();
         return false;
     }

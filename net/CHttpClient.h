@@ -14,10 +14,18 @@ namespace utility {
 
 class CHttpClient {
 public:
+    // The step of a transfer that failed: the code onHttpError reports.
+    enum ErrorStep : int {
+        kStepOpen = 0,         // InternetOpenW
+        kStepSplitUrl = 1,     // InternetCrackUrlW
+        kStepConnect = 2,      // InternetConnectW
+        kStepSendRequest = 6,  // HttpOpenRequestW or HttpSendRequestW
+        kStepReadStatus = 7,   // the response's status code
+    };
+
     class IHttpClientSink {
     public:
-        // A step failed: code 0 open, 1 URL split, 2 connect, 6 open/send request, 7 status;
-        // detail is the system's last error.
+        // A step failed: code is an ErrorStep; detail is the system's last error.
         virtual void onHttpError(int code, int detail) = 0;
         // The response head arrived; length is -1 when the response gives none. False refuses
         // the body.

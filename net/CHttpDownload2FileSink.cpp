@@ -38,8 +38,14 @@ bool CHttpDownload2FileSink::onHttpRecvData(const char* data, int length) {
     received_ += length;
     if (downloadSink_ && !downloadSink_->onDownloadProgress(data, length, received_, total_)) return false;
     DWORD written = 0;
-    return ::WriteFile(file_.get(), data, static_cast<DWORD>(length), &written, nullptr) &&
-           written == static_cast<DWORD>(length);
+    if (!::WriteFile(file_.get(), data, static_cast<DWORD>(length), &written, nullptr) ||
+        written != static_cast<DWORD>(length)) {
+        // A full disk shows here, not only as the caller's "download file error".
+        writeLog("utility::CHttpDownload2FileSink::onHttpRecvData", __LINE__, L"write file error %d, %lu of %d written",
+                 static_cast<int>(::GetLastError()), static_cast<unsigned long>(written), length);
+        return false;
+    }
+    return true;
 }
 
 void CHttpDownload2FileSink::onHttpFinished() {

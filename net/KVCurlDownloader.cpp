@@ -80,8 +80,11 @@ size_t WriteMemoryCallbackPost(void* contents, size_t size, size_t nmemb, void* 
 size_t WriteFileCallback(void* contents, size_t size, size_t nmemb, void* userp) {
     size_t n = size * nmemb;
     DWORD written = 0;
-    if (!::WriteFile(static_cast<HANDLE>(userp), contents, static_cast<DWORD>(n), &written, nullptr) || written != n)
+    if (!::WriteFile(static_cast<HANDLE>(userp), contents, static_cast<DWORD>(n), &written, nullptr) || written != n) {
+        writeLog("WriteFileCallback", __LINE__, L"write file error %d, %lu of %lu written",
+                 static_cast<int>(::GetLastError()), static_cast<unsigned long>(written), static_cast<unsigned long>(n));
         return 0;
+    }
     return n;
 }
 

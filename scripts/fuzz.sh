@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target from its committed seed corpus. A crash, a leak or a sanitizer
-# report fails the run. Builds in build/fuzz, apart from the presets' trees.
+# report fails the run. Builds the fuzz preset (build/fuzz).
 #
 # By default (the test command) each target makes FUZZ_RUNS inputs (default 50000) from a fixed
 # random seed and a fresh working corpus, with address randomisation, the entropic scheduler and
@@ -14,17 +14,17 @@ seconds=${FUZZ_SECONDS:-}
 runs=${FUZZ_RUNS:-50000}
 build=build/fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" --target fuzzers -j 2 >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j 2 >/dev/null
 
 # Coverage and its hooks are keyed by addresses: the same addresses on every run.
 norandom=()
 if setarch -R true 2>/dev/null; then norandom=(setarch -R); fi
 
 status=0
-for target in markup_fuzz attributes_fuzz layout_fuzz language_table_fuzz archive_fuzz image_fuzz \
-    launch_parameters_fuzz; do
+# The targets as tests/fuzz/CMakeLists.txt lists them.
+mapfile -t targets < "$build/fuzz_targets.txt"
+for target in "${targets[@]}"; do
   seeds="tests/fuzz/corpus/${target%_fuzz}"
   if [ -n "$seconds" ]; then
     work="$build/corpus/${target%_fuzz}"   # new inputs stay out of the repository

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target downloader skin_bench >/dev/null
-archive=build/win32/app/skin.7z
+archive=build/win32/skin.7z
 
 echo "== in the program (Windows build under Wine)"
 scripts/wine-run.sh build/win32/tools/skin_bench.exe "Z:$root/$archive"

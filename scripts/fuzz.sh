@@ -5,7 +5,8 @@
 # By default (the test command) each target makes FUZZ_RUNS inputs (default 50000) from a fixed
 # random seed and a fresh working corpus, with address randomisation, the entropic scheduler and
 # the comparison tables off (each of them changes which inputs libFuzzer makes from run to run):
-# the same tree gives the same verdict on every run, so a test run never turns red by chance. FUZZ_SECONDS=N explores instead: N seconds per
+# the same tree gives the same verdict on every run, so a test run never turns red by chance.
+# FUZZ_SECONDS=N explores instead: N seconds per
 # target, a new seed each time, new inputs kept in build/fuzz/corpus for the next exploration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

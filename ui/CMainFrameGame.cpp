@@ -115,6 +115,7 @@ void CMainFrame::_threadDownloadApk() {
 }
 
 void CMainFrame::downloadGame(const PackageRequest& request, const install::GameFiles& files) {
+    if (m_gameWorker.isStopRequested()) return;
     if (utility::ufile::pathExists(files.tempFile)) utility::ufile::removeFile(files.tempFile);
     bool placed = false;
     if (m_gameDownloader.download(request.apkUrl, files.tempFile, this)) {

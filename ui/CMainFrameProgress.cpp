@@ -94,6 +94,8 @@ void CMainFrame::leaveDuringDownload() {
 }
 
 bool CMainFrame::onDownloadProgress(const char*, int, int64_t received, int64_t total) {
+    // The downloader forgets a stop that came before its transfer began; the window's does not.
+    if (m_gameWorker.isStopRequested()) return false;
     const uint32_t now = ::GetTickCount();
     if (!download::progressDue(now, m_lastGameProgressTick) && received < total) return true;
     m_lastGameProgressTick = now;

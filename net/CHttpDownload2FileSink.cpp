@@ -1,5 +1,6 @@
 #include "net/CHttpDownload2FileSink.h"
 
+#include "net/HttpStatus.h"
 #include "utility/log/Log.h"
 
 namespace utility {
@@ -10,7 +11,7 @@ void CHttpDownload2FileSink::onHttpError(int code, int detail) {
 }
 
 bool CHttpDownload2FileSink::onHttpRecvHeader(int64_t length, int status) {
-    if (status < 200 || status > 299) {
+    if (!isSuccessStatus(status)) {
         writeLog("utility::CHttpDownload2FileSink::onHttpRecvHeader", __LINE__, L"onHttpErro status = %d", status);
         return false;
     }

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "net/CurlGlobal.h"
+#include "net/HttpStatus.h"
+#include "utility/file/FileOps.h"
 #include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
 #include "utility/text/Ansi.h"
@@ -178,6 +180,9 @@ bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string&
     ::curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteFileCallback);
     ::curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(file.get()));
     ::curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // An error status ends the transfer before its page is written; a status that slips through
+    // (an unfollowed redirect, an authentication answer) is refused once the transfer is over.
+    ::curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     applyTlsOptions(curl);
     ::curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, kMaxRecvSpeed);
     ::curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -189,9 +194,16 @@ bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string&
     ::curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
 
     CURLcode code = ::curl_easy_perform(curl);
-    bool ok = code == CURLE_OK;
+    long status = 0;
+    ::curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     file.reset();
-    if (!ok) {
+    const bool refused = code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && !utility::isSuccessStatus(status));
+    const bool ok = code == CURLE_OK && !refused;
+    if (refused) {
+        // The server answered, but not with the file: nothing of its answer stays at path.
+        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error http status %d", static_cast<int>(status));
+        utility::ufile::removeFile(path);
+    } else if (!ok) {
         std::wstring text = utility::fromAnsi(::curl_easy_strerror(code));
         writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error %s", text.c_str());
         writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download file error %s", text.c_str());

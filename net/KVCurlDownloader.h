@@ -22,8 +22,9 @@ public:
     static bool postUtf8Request(const std::string& url, const std::string& utf8Body,
                                 const std::vector<std::string>& headers, std::string& response);
     // Downloads url (ANSI code page) into path, emptying an existing file first. True when the
-    // transfer completed and every byte was written; the status is not examined. Progress at
-    // most once a second, never 100. A failed transfer leaves the partial file.
+    // transfer completed with a 2xx status (after redirects) and every byte was written. Progress
+    // at most once a second, never 100. Any other status fails and removes the file; a transfer
+    // that breaks off leaves the partial file.
     static bool downloadFile(const std::wstring& path, const std::string& url, PercentFunction progress);
 
     struct LongOption {

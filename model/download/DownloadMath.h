@@ -7,7 +7,7 @@ namespace download {
 
 // Length assumed when the server gives none.
 constexpr int64_t kAssumedTotal = 300000000;
-// Smallest package the libcurl path accepts (an error page is smaller).
+// Smallest package the libcurl path accepts.
 constexpr int64_t kMinimumCurlPackage = 1048576;
 
 // A progress report is due once a second: now is not below last + 1000 (unsigned arithmetic,

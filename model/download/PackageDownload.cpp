@@ -79,7 +79,7 @@ void DownloaderModel::_threadDownloadPlayer() {
                 if (onCurlProgress) onCurlProgress(percent);
             });
         });
-        // A server's error page is a completed transfer too: only a package-sized file counts.
+        // An error status fails the transfer; a file answered with 200 must still be package-sized.
         int64_t size = 0;
         if (ok) ok = utility::ufile::fileSize(path, size) && size >= download::kMinimumCurlPackage;
     }

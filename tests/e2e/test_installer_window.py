@@ -241,9 +241,11 @@ def test_browse_asks_first_then_the_folder_dialog_chooses_a_folder(window_prefix
         run.end()
 
 
-def test_a_download_failing_on_both_paths_offers_the_browser_and_stays(window_prefix, program, servers, tmp_path):
-    earlier_installation(window_prefix)
-    servers.package_mode("404")
+@pytest.mark.parametrize("answer", ["404", "500"])  # 500: an error page as large as the package
+def test_a_download_failing_on_both_paths_offers_the_browser_and_stays(window_prefix, program, servers, tmp_path,
+                                                                       answer):
+    folder = earlier_installation(window_prefix)
+    servers.package_mode(answer)
     run = Run(window_prefix, program, tmp_path)
     try:
         run.click(INSTALL)
@@ -260,7 +262,10 @@ def test_a_download_failing_on_both_paths_offers_the_browser_and_stays(window_pr
         assert run.process.poll() is None
         assert window_prefix.display.windows_of("downloader.exe") == [run.main]
         run.shot("failed")
-        assert ("DownloaderModel::_threadDownloadPlayer" in window_prefix.run_log())
+        log = window_prefix.run_log()
+        assert f"download error http status {answer}" in log
+        assert "download finished, success = 0" in log
+        assert not (folder / "Korvel.exe").exists()  # no error page stands where the package goes
     finally:
         run.end()
 

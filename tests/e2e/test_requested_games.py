@@ -116,13 +116,15 @@ def test_one_request_is_downloaded_installed_into_the_emulator_and_started(game_
     assert "create short cut Moonvale" in prefix.run_log()
 
 
-@pytest.mark.parametrize("case", ["wininet refused", "both fail"])
+@pytest.mark.parametrize("case", ["wininet refused", "both fail", "error page"])
 def test_the_libcurl_fall_back_and_a_game_that_cannot_be_fetched(game_run, prefix, case):
     run = game_run(case.replace(" ", "-"))
     if case == "wininet refused":
         url = run.game_url("Moonvale.apk", refuse="Mozilla")  # WinINet's agent; libcurl sends none
-    else:
+    elif case == "both fail":
         url = run.game_url("Moonvale.apk", cut=4096)
+    else:
+        url = run.game_url("Moonvale.apk", status=404)  # a page of the game's size, to both paths
     run.start(f"name=Moonvale|package=com.example.game|apkurl={url}")
     assert run.wait_end() == 0
 

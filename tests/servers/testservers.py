@@ -24,7 +24,7 @@ body. Every other POST is recorded; uploads get "signature_ok". While the file h
 text (every body when it is empty).
 
 File requests: GET /files/<name>?size=N plus any of
-  status=S     answer S with a short text body
+  status=S     answer S with a short text body, or with size=N a page of N bytes
   nolength=1   no Content-Length; the body ends when the connection closes
   cut=N        announce size bytes but close after N
   stall=SEC    after the first 64 KiB (or cut point) wait SEC seconds (at most 60)
@@ -36,7 +36,8 @@ The body's byte i is i % 251.
 
 With --package FILE, a GET of any path under /cdn/ (the installer package's addresses) answers
 with that file as the control file package_mode says (missing: ok): "ok", "404" (an error
-page), "stall" (the first 64 KiB, then nothing for 60 s) or "slow" (128 KiB/s).
+page), "500" (an error page as large as the package), "stall" (the first 64 KiB, then nothing
+for 60 s) or "slow" (128 KiB/s).
 """
 import argparse
 import base64
@@ -100,7 +101,10 @@ class FileHandler(BaseHTTPRequestHandler):
             location = parts.path + "?" + "&".join(f"{k}={v}" for k, v in q.items())
             return self.reply_text(302, b"moved", {"Location": location})
         if "status" in q and q["status"] != "200":
-            return self.reply_text(int(q["status"]), f"error {q['status']}".encode())
+            page = f"error {q['status']}".encode()
+            if "size" in q:
+                page = page.ljust(int(q["size"]), b" ")
+            return self.reply_text(int(q["status"]), page)
         size = int(q.get("size", "0"))
         cut = int(q["cut"]) if "cut" in q else None
         nolength = q.get("nolength") == "1"
@@ -160,7 +164,7 @@ class FileHandler(BaseHTTPRequestHandler):
             return self.reply_text(404, b"<html><body>404 Not Found</body></html>")
         with open(self.server.package, "rb") as f:
             body = f.read()
-        self.send_response(200)
+        self.send_response(500 if mode == "500" else 200)
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()

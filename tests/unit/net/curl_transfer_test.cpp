@@ -80,12 +80,19 @@ TEST_F(CurlTransfer, DownloadWithoutLengthCompletesWithoutProgress) {
     EXPECT_EQ(reports, 0);
 }
 
-TEST_F(CurlTransfer, DownloadFollowsRedirectsAndLeavesTheStatusToTheCaller) {
+TEST_F(CurlTransfer, DownloadFollowsRedirectsAndKeepsOnlyA2xxAnswer) {
     ASSERT_TRUE(KVCurlDownloader::downloadFile(wide(target), files("size=1000&redirect=5"), nullptr));
     EXPECT_EQ(readFile(target), pattern(1000));
     EXPECT_FALSE(KVCurlDownloader::downloadFile(wide(target), files("size=1000&redirect=6"), nullptr));
-    ASSERT_TRUE(KVCurlDownloader::downloadFile(wide(target), files("status=404"), nullptr));
-    EXPECT_EQ(readFile(target), "error 404");
+    // Every answer but 2xx after the redirects fails and leaves no file, also an error page as
+    // large as a package and a previous download at the path.
+    for (const char* query : {"status=404", "status=500&size=1500000", "redirect=2&status=403", "status=303",
+                              "status=401"}) {
+        SCOPED_TRACE(query);
+        ASSERT_TRUE(KVCurlDownloader::downloadFile(wide(target), files("size=1000"), nullptr));
+        EXPECT_FALSE(KVCurlDownloader::downloadFile(wide(target), files(query), nullptr));
+        EXPECT_EQ(::GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
 }
 
 TEST_F(CurlTransfer, FileThatCannotBeCreatedFailsBeforeAnyRequest) {

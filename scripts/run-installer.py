@@ -57,9 +57,12 @@ def main():
 
         arguments = [GAME_REQUEST.format(GAME_NAME, GAME_PACKAGE, servers.env["KORVEL_TEST_HTTPS"], GAME_NAME,
                                          GAME_SIZE)] if game else []
-        # The console tool stand-in takes a few seconds, as a real install does: time to see the page.
-        process = prefix.start(build / "bin" / "e2e" / "downloader.exe", *arguments,
-                               env={"KORVEL_STANDIN_CONSOLE_MS": "4000"} if game else None)
+        # The installer and the console tool stand-ins take a few seconds, as real installations
+        # do: time to see their pages.
+        env = {"KORVEL_STANDIN_INSTALL_MS": "3000"}
+        if game:
+            env["KORVEL_STANDIN_CONSOLE_MS"] = "4000"
+        process = prefix.start(build / "bin" / "e2e" / "downloader.exe", *arguments, env=env)
         window = display.wait_window("downloader.exe", timeout=90)
         prefix.wait_log(r"create main")
         time.sleep(0.5)
@@ -77,7 +80,7 @@ def main():
         time.sleep(3)
         shot(window, "downloading")
         prefix.wait_log(r"install player param", timeout=120)
-        time.sleep(0.5)
+        time.sleep(1.5)
         shot(window, "installing")
         if game:
             prefix.wait_log(r"game requests", timeout=120)

@@ -1,5 +1,7 @@
-// Stand-in for the emulator: records its parameters and shows a window of the emulator's main
-// window class until it is closed or ended.
+// Stand-in for the emulator: records its parameters and keeps a window of the emulator's main
+// window class until it is closed or ended. The window takes the show state its starter asked
+// for, as Windows gives a program's first ShowWindow: the installer starts the emulator hidden,
+// so it does not stand over the installer's window until the run minimises it.
 #include <windows.h>
 
 #include "StandinRecord.h"
@@ -10,7 +12,12 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         ::PostQuitMessage(0);
         return 0;
     }
-    if (message == WM_SIZE && wParam == SIZE_MINIMIZED) standin::record(L"zqplayer.exe", {{"event", L"minimized"}});
+    if (message == WM_SIZE) {
+        // One record per minimising: a hidden window that is minimised is sized twice.
+        static bool minimized = false;
+        if (wParam == SIZE_MINIMIZED && !minimized) standin::record(L"zqplayer.exe", {{"event", L"minimized"}});
+        minimized = wParam == SIZE_MINIMIZED;
+    }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 }  // namespace
@@ -25,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     ::RegisterClassW(&wc);
     HWND hwnd = ::CreateWindowExW(0, L"KorvelMainFrame", L"Korvel", WS_OVERLAPPEDWINDOW, 100, 100, 480, 320, nullptr,
                                   nullptr, instance, nullptr);
-    ::ShowWindow(hwnd, SW_SHOWNORMAL);
+    ::ShowWindow(hwnd, show);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&msg);

@@ -4,6 +4,7 @@
 #include "skinkit/core/TextResolver.h"
 #include "skinkit/render/FormattedText.h"
 #include "skinkit/render/IRender.h"
+#include "skinkit/render/TextLayout.h"
 #include "skinkit/render/TextMeasure.h"
 
 #include <algorithm>
@@ -86,8 +87,10 @@ void CLabelUI::drawTextIn(IRender& render, const Rect& area, const std::wstring&
         // Paragraphs (wrapped text) of a right-to-left language start at the right. The layout
         // itself is not mirrored, so one-line texts keep their side: a label stays next to the
         // check box or icon at its left.
-        style |= kTextRtlReading;
         if ((style & kTextWordBreak) && !(style & (kTextCenter | kTextRight))) style |= kTextRight;
+        // A text without right-to-left letters (a path, a number) reads left to right: read
+        // from the right, a path's closing backslash would stand at its left end.
+        if (hasRightToLeftText(text)) style |= kTextRtlReading;
     }
     if (m_showHtml) {
         LinkStyle links(m_manager ? m_manager->settings().linkFontColor : 0xFF0000FF);

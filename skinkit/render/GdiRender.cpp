@@ -250,10 +250,11 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
     if (text.empty()) return;
     if ((color >> 24) == 0) color |= 0xFF000000;  // a colour written without alpha is opaque
     HGDIOBJ handle = fontHandleOrDefault(font);
-    if (hasRightToLeftText(text) && !(style & kTextEndEllipsis)) {
-        // Placed by our own layout, which measures shaped words; the ellipsis is left to the
-        // system's drawing below.
-        drawLayout(rect, text, false, color, handle, style, LinkStyle());
+    if (hasRightToLeftText(text) && (!(style & kTextEndEllipsis) || fitsUnbroken(rect, text, handle, style))) {
+        // Placed by our own layout, which measures shaped words. The system's drawing below cuts
+        // with an ellipsis, but it measures right-to-left letters unjoined, wider than they are
+        // drawn, so it gets only a text that is really wider than its room.
+        drawLayout(rect, text, false, color, handle, style & ~kTextEndEllipsis, LinkStyle());
         return;
     }
     drawCoverage(rect, color, [&](HDC dc, const RECT& area) {
@@ -261,6 +262,17 @@ void GdiRender::text(const Rect& rect, const std::wstring& text, uint32_t color,
         RECT box = area;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, style | DT_NOPREFIX);
     });
+}
+
+bool GdiRender::fitsUnbroken(const Rect& rect, const std::wstring& text, HGDIOBJ baseFont, unsigned style) {
+    utility::UniqueDc measureDc(CreateCompatibleDC(m_target.dc()));
+    if (!measureDc) return false;
+    GdiMeasure measure(measureDc.get(), baseFont);
+    const FormattedLayout layout = layoutPlainText(text, rect, style & ~kTextWordBreak, measure);
+    for (const PlacedPiece& piece : layout.pieces) {
+        if (piece.box.left < rect.left || piece.box.right > rect.right) return false;
+    }
+    return true;
 }
 
 std::vector<LinkBox> GdiRender::drawLayout(const Rect& rect, const std::wstring& text, bool formatted, uint32_t color,

@@ -64,6 +64,8 @@ private:
     // gives where its links went.
     std::vector<LinkBox> drawLayout(const Rect& rect, const std::wstring& text, bool formatted, uint32_t color,
                                     HGDIOBJ baseFont, unsigned style, const LinkStyle& links);
+    // Whether every line of plain text, measured shaped and unwrapped, stays inside rect's width.
+    bool fitsUnbroken(const Rect& rect, const std::wstring& text, HGDIOBJ baseFont, unsigned style);
     // Draws part of an image (source rectangle) stretched over dest.
     void blit(const ImageEntry& image, const Rect& dest, const Rect& source, uint8_t fade);
     // Text as coverage: drawn white on black in a scratch bitmap, then blended in colour.

@@ -227,6 +227,27 @@ TEST_F(RenderTest, ArabicInAFontWithoutItIsShapedAndReadFromTheRight) {
     }
 }
 
+TEST_F(RenderTest, RightToLeftTextCutWithAnEllipsisOnlyWhenItIsWiderThanItsLabel) {
+    // The Persian "this folder cannot be used" line of the path page: it fits its 430 pixels once
+    // shaped, though the system's own ellipsis drawing measures it wider and used to cut it.
+    render(LR"(<Window size="430,90"><Font id="0" name="微软雅黑" size="12" default="true"/>
+        <VerticalLayout>
+          <Label height="30" textcolor="#FFFFFFFF" text="از این پوشه نمی‌توان استفاده کرد. لطفاً پوشه دیگری انتخاب کنید."/>
+          <Label height="30" textcolor="#FFFFFFFF" endellipsis="true" text="از این پوشه نمی‌توان استفاده کرد. لطفاً پوشه دیگری انتخاب کنید."/>
+          <HorizontalLayout height="30"><Label width="150" textcolor="#FFFFFFFF" endellipsis="true" text="از این پوشه نمی‌توان استفاده کرد. لطفاً پوشه دیگری انتخاب کنید."/><Control/></HorizontalLayout>
+        </VerticalLayout></Window>)");
+    auto inkOf = [this](int top) {
+        return cutToInk([&](int x, int y) { return uint8_t(at(x, top + y) >> 24); }, 430, 30);
+    };
+    const InkMask whole = inkOf(0), withEllipsis = inkOf(30), cut = inkOf(60);
+    ASSERT_GT(whole.width, 200);
+    EXPECT_EQ(withEllipsis.width, whole.width);
+    EXPECT_GT(agreement(withEllipsis, whole), 0.99);
+    // Too wide for 150 pixels: cut inside them.
+    EXPECT_GT(cut.width, 50);
+    EXPECT_LE(cut.width, 150);
+}
+
 TEST_F(RenderTest, BordersAndGradients) {
     render(LR"(<Window size="40,40"><VerticalLayout>
         <Control name="b" height="20" bordersize="2" bordercolor="#FF00FF00" bkcolor="#FF000000"/>

@@ -202,7 +202,7 @@ TEST(TextLinks, ClickOnALinkSendsItsIndexAndHoverPaintsIt) {
 
 namespace {
 
-TEST(TextDirection, RightToLeftLanguagesReadFromTheRightAndMoveOnlyWrappedLeftTextToTheRight) {
+TEST(TextDirection, RightToLeftLanguagesReadTheirTextFromTheRightAndMoveOnlyWrappedLeftTextToTheRight) {
     EXPECT_TRUE(isRightToLeftLanguage(L"ar_IL"));
     EXPECT_TRUE(isRightToLeftLanguage(L"fa_IR"));
     EXPECT_FALSE(isRightToLeftLanguage(L"en_US"));
@@ -213,11 +213,13 @@ TEST(TextDirection, RightToLeftLanguagesReadFromTheRightAndMoveOnlyWrappedLeftTe
     CLayoutBuilder builder;
     CControlUI* root = builder.create(
         LR"(<Window size="100,200"><VerticalLayout>
-          <Label height="20" text="one line"/>
-          <Label height="20" text="wrapped" multiline="true"/>
-          <Label height="20" text="centred" multiline="true" align="center"/>
-          <Label height="20" text="right" align="right"/>
-          <Label height="20" text="html" multiline="true" showhtml="true"/>
+          <Label height="20" text="سطر"/>
+          <Label height="20" text="ملفوف" multiline="true"/>
+          <Label height="20" text="وسط" multiline="true" align="center"/>
+          <Label height="20" text="يمين" align="right"/>
+          <Label height="20" text="&lt;b&gt;نص&lt;/b&gt;" multiline="true" showhtml="true"/>
+          <Edit height="20" text="C:\Korvel\Korvel9\"/>
+          <Label height="20" text="12 KB / 300 MB" multiline="true"/>
         </VerticalLayout></Window>)",
         L"", nullptr, &manager);
     ASSERT_NE(root, nullptr);
@@ -230,11 +232,13 @@ TEST(TextDirection, RightToLeftLanguagesReadFromTheRightAndMoveOnlyWrappedLeftTe
         for (const auto& text : render.texts) out.push_back(text.style & (kTextRtlReading | kTextCenter | kTextRight));
         return out;
     };
-    EXPECT_EQ(styles(), (std::vector<unsigned>{0, 0, kTextCenter, kTextRight, 0}));
+    EXPECT_EQ(styles(), (std::vector<unsigned>{0, 0, kTextCenter, kTextRight, 0, 0, 0}));
     setRightToLeftReading(true);
+    // A path or a number without right-to-left letters keeps reading left to right, so a
+    // path's closing backslash stays at its right end; wrapped, it still moves to the right.
     EXPECT_EQ(styles(), (std::vector<unsigned>{kTextRtlReading, kTextRtlReading | kTextRight,
                                                kTextRtlReading | kTextCenter, kTextRtlReading | kTextRight,
-                                               kTextRtlReading | kTextRight}));
+                                               kTextRtlReading | kTextRight, 0, kTextRight}));
     setRightToLeftReading(false);
 }
 

@@ -88,6 +88,7 @@ FormattedLayout placeRuns(std::vector<TextRun> runs, const Rect& rect, unsigned 
     layout.runs = std::move(runs);
     const int lineHeight = std::max(1, measure.lineHeight());
     const bool wrap = (style & kTextWordBreak) != 0;
+    const bool rtl = (style & kTextRtlReading) != 0;
 
     // 1. Measure the pieces and place them on lines, x relative to the line's start.
     std::vector<int> lineOf;
@@ -99,10 +100,19 @@ FormattedLayout placeRuns(std::vector<TextRun> runs, const Rect& rect, unsigned 
             continue;
         }
         for (size_t start = 0; start < run.text.size();) {
-            const size_t end = pieceEnd(run.text, start);
+            size_t end = pieceEnd(run.text, start);
+            // In a right-to-left paragraph the spaces after a left-to-right word are a piece of
+            // their own: they then stand on the side of the text that follows (a drive letter
+            // before an Arabic word keeps its gap there, not against the word before it).
+            const size_t wordEnd = run.text.find_last_not_of(L' ', end - 1) + 1;
+            const bool spacesOnly = wordEnd <= start;
+            if (rtl && !spacesOnly && wordEnd < end && strongOf(run.text.substr(start, wordEnd - start)) == Strong::Left)
+                end = wordEnd;
             PlacedPiece piece{run.text.substr(start, end - start), r, {}};
             const int width = std::max(0, measure.width(run, piece.text));
-            if (wrap && lineWidths.back() > 0 && lineWidths.back() + width > rect.width()) lineWidths.push_back(0);
+            // Spaces never begin a line.
+            if (wrap && !spacesOnly && lineWidths.back() > 0 && lineWidths.back() + width > rect.width())
+                lineWidths.push_back(0);
             piece.box = Rect{lineWidths.back(), 0, lineWidths.back() + width, lineHeight};
             lineOf.push_back(static_cast<int>(lineWidths.size()) - 1);
             lineWidths.back() += width;
@@ -112,7 +122,6 @@ FormattedLayout placeRuns(std::vector<TextRun> runs, const Rect& rect, unsigned 
     }
 
     // 2. Order the pieces of each line for reading direction.
-    const bool rtl = (style & kTextRtlReading) != 0;
     std::vector<std::vector<size_t>> lines(lineWidths.size());
     for (size_t i = 0; i < layout.pieces.size(); ++i) lines[static_cast<size_t>(lineOf[i])].push_back(i);
     for (const std::vector<size_t>& line : lines) {

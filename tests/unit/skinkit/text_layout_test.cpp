@@ -98,20 +98,24 @@ TEST(TextLayout, RightToLeftWordsAreOrderedFromTheRightAndLeftToRightGroupsKeepT
         // Arabic words inside English: the Arabic pair reads from the right
         {L"one دو سه four", 0, L"one|سه<|دو<|four"},
         // the same in a right-to-left paragraph: the first word at the right
-        {L"one دو سه four", kTextRtlReading, L"four|سه<|دو<|one"},
-        // a name and a number inside Arabic keep their own order
-        {L"ا Korvel 123 ب", kTextRtlReading, L"ب<|Korvel|123|ا<"},
+        {L"one دو سه four", kTextRtlReading, L"four|سه<|دو<|<|one"},
+        // a name and a number inside Arabic keep their own order; the space after them goes
+        // with the Arabic that follows ("<": a piece of spaces only, read from the right)
+        {L"ا Korvel 123 ب", kTextRtlReading, L"ب<|<|Korvel||123|ا<"},
+        // a drive letter before an Arabic word: its gap stands between the two
+        {L"القرص C، هل", kTextRtlReading, L"هل<|<|C،|القرص<"},
         // a piece without letters between Arabic words goes with them
         {L"ا - ب", 0, L"ب<|-<|ا<"},
         // formatting does not change the order (the space between two tags is a piece of its own)
         {L"ا <b>ب</b> <a>ج</a>", kTextRtlReading, L"ج<|<|ب<|ا<"},
         // left-to-right text alone is untouched in either paragraph
-        {L"Install <b>now</b>", kTextRtlReading, L"Install|now"},
+        {L"Install <b>now</b>", kTextRtlReading, L"Install||now"},
     };
     for (const Case& c : cases) EXPECT_EQ(visual(c.text, c.style), c.expected) << c.expected;
 
     // Right-aligned and wrapped, a right-to-left paragraph fills each line from the right; a
-    // link over two Arabic words makes one box. Pieces: 30, 30, 20 | 10 (a space), 30.
+    // link over two Arabic words makes one box. Pieces: 30, 30, 20, 10 (a space, which never
+    // begins a line) | 30.
     Measure measure;
     FormattedLayout layout = layoutFormattedText(L"اب <a>جد هو</a> زحط",
                                                  Rect{0, 0, 80, 40}, kTextRtlReading | kTextRight | kTextWordBreak,
@@ -120,7 +124,7 @@ TEST(TextLayout, RightToLeftWordsAreOrderedFromTheRightAndLeftToRightGroupsKeepT
     EXPECT_EQ(layout.pieces[0].box, (Rect{50, 0, 80, 20}));  // first word at the right edge
     EXPECT_EQ(layout.pieces[1].box, (Rect{20, 0, 50, 20}));
     EXPECT_EQ(layout.pieces[2].box, (Rect{0, 0, 20, 20}));
-    EXPECT_EQ(layout.pieces[4].box, (Rect{40, 20, 70, 40}));  // the second line again from the right
+    EXPECT_EQ(layout.pieces[4].box, (Rect{50, 20, 80, 40}));  // the second line again from the right edge
     ASSERT_EQ(layout.links.size(), 1u);
     EXPECT_EQ(layout.links[0].rect, (Rect{0, 0, 50, 20}));
 }

@@ -15,13 +15,23 @@
 #include "utility/log/Log.h"
 #include "utility/system/SystemInfo.h"
 
+#include <functional>
+
+namespace {
+// A box's action that closes the installer through its main window.
+std::function<void()> closeInstaller(HWND mainWindow) {
+    return [mainWindow] { ::PostMessageW(mainWindow, WM_CLOSE, 1, 0); };
+}
+}  // namespace
+
 bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine) {
+    LOG_TAG("DownloadImpl::entrance");
     DownloaderModel* model = DownloaderModel::instance();
     if (model->popupExistPwnd()) {
-        writeLog("DownloadImpl::entrance", __LINE__, L"It's exist");
+        writeLog(kLogTag, __LINE__, L"It's exist");
         return false;
     }
-    writeLog("DownloadImpl::entrance", __LINE__, L"path %s", utility::ufile::moduleFolder().c_str());
+    writeLog(kLogTag, __LINE__, L"path %s", utility::ufile::moduleFolder().c_str());
 
     curlInitialised_ = CurlGlobal::init();
 
@@ -47,7 +57,7 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
     if (mainFrameFailed_) return false;
 
     if (!windowIpc_.create(kSingleInstanceKey, this))
-        writeLog("DownloadImpl::entrance", __LINE__, L"window ipc create failed! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"window ipc create failed! error = %lu", ::GetLastError());
 
     model->report(L"download_run", model->openId());
     KVReporter::instance().report(L"run_downloader");
@@ -55,7 +65,8 @@ bool DownloadImpl::entrance(HINSTANCE instance, const std::wstring& commandLine)
 }
 
 void DownloadImpl::showMainFrame() {
-    writeLog("DownloadImpl::showMainFrame", __LINE__, L"create main");
+    LOG_TAG("DownloadImpl::showMainFrame");
+    writeLog(kLogTag, __LINE__, L"create main");
     if (mainFrameEnded_) return;
 
     const bool modernWindows = utility::isVistaOrLater();
@@ -70,7 +81,7 @@ void DownloadImpl::showMainFrame() {
         if (!frame->create(nullptr, L"", style, 0, 0, 0, 0, 0)) {
             // Logged by the framework; the frame has ended and deleted itself. A run without
             // its window has nothing to do: it ends with exit code 1.
-            writeLog("DownloadImpl::showMainFrame", __LINE__, L"main window not created! error = %lu", ::GetLastError());
+            writeLog(kLogTag, __LINE__, L"main window not created! error = %lu", ::GetLastError());
             mainFrameFailed_ = true;
             return;
         }
@@ -83,39 +94,43 @@ void DownloadImpl::showMainFrame() {
     ::BringWindowToTop(hwnd);
     utility::bringToFront(hwnd);
 
-    checkOperatingSystem(hwnd);
-}
-
-void DownloadImpl::checkOperatingSystem(HWND mainWindow) {
     // On every call, so an unsuitable system is told again each time the window comes up. The
     // boxes are modeless: the wizard waits behind them, disabled, until one is answered.
-    auto closeInstaller = [mainWindow] { ::PostMessageW(mainWindow, WM_CLOSE, 1, 0); };
-    if (!utility::isVistaOrLater()) {
-        // The table writes this text's line break as the characters \r\n: shown as a break.
-        std::wstring text = textOf("MsgBox_xp");
-        for (size_t at = text.find(L"\\r\\n"); at != std::wstring::npos; at = text.find(L"\\r\\n", at + 1))
-            text.replace(at, 4, L"\n");
-        msg::showNoticeBox(mainWindow, msg::ButtonSpec{textOf("sure"), closeInstaller, true}, textOf("MsgBox_error"),
-                           text);
+    if (!modernWindows) {
+        warnOldWindows(hwnd);
         return;
     }
     if (utility::is64BitSystem()) return;
-    writeLog("DownloadImpl::showMainFrame", __LINE__, L"32 system!!!");
+    writeLog(kLogTag, __LINE__, L"32 system!!!");
     const Variant variant = ConfigImp::instance().variant();
-    if (variant != Variant::V64 && variant != Variant::V9) return;
+    if (variant == Variant::V64 || variant == Variant::V9) offer32BitPackage(hwnd);
+}
+
+void DownloadImpl::warnOldWindows(HWND mainWindow) {
+    // The table writes this text's line break as the characters \r\n: shown as a break.
+    std::wstring text = textOf("MsgBox_xp");
+    for (size_t at = text.find(L"\\r\\n"); at != std::wstring::npos; at = text.find(L"\\r\\n", at + 1))
+        text.replace(at, 4, L"\n");
+    msg::showNoticeBox(mainWindow, msg::ButtonSpec{textOf("sure"), closeInstaller(mainWindow), true},
+                       textOf("MsgBox_error"), text);
+}
+
+void DownloadImpl::offer32BitPackage(HWND mainWindow) {
     const std::wstring packageUrl = ConfigImp::instance().playerUrlOf(Variant::V4, L"tw");
-    msg::showNoticeBox2(mainWindow, msg::ButtonSpec{textOf("do_exit"), closeInstaller, false},
+    const std::function<void()> close = closeInstaller(mainWindow);
+    msg::showNoticeBox2(mainWindow, msg::ButtonSpec{textOf("do_exit"), close, false},
                         msg::ButtonSpec{textOf("jump_download"),
-                                        [packageUrl, closeInstaller] {
+                                        [packageUrl, close] {
                                             utility::openUrl(packageUrl);
-                                            closeInstaller();
+                                            close();
                                         },
                                         true},
                         textOf("MsgBox_error"), textOf("MsgBox_32"));
 }
 
 LRESULT DownloadImpl::onHandleWindowIPC(UINT message, WPARAM wParam, LPARAM lParam) {
-    writeLog("DownloadImpl::onHandleWindowIPC", __LINE__, L"onHandleWindowIPC, msg = %d", static_cast<int>(message));
+    LOG_TAG("DownloadImpl::onHandleWindowIPC");
+    writeLog(kLogTag, __LINE__, L"onHandleWindowIPC, msg = %d", static_cast<int>(message));
     if (message == kBringToFrontMessage) showMainFrame();
     return 0;
 }

@@ -28,9 +28,11 @@ public:
     int exitCode() const { return mainFrameFailed_ ? 1 : 0; }
 
 private:
-    // The start-up's warnings for a system the emulator does not run on (Windows XP, and a
-    // 32-bit system for the 64-bit variants), over the main window.
-    void checkOperatingSystem(HWND mainWindow);
+    // The start-up's warnings for a system the emulator does not run on, over the main window:
+    // Windows XP or older, and a 32-bit system for the 64-bit variants (with the offer of the
+    // 32-bit variant's package in the browser).
+    void warnOldWindows(HWND mainWindow);
+    void offer32BitPackage(HWND mainWindow);
 
     utility::WindowIPC windowIpc_;
     CMainFrame* mainFrame_ = nullptr;

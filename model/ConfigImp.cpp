@@ -49,19 +49,21 @@ ConfigImp& ConfigImp::instance() {
 ConfigImp::ConfigImp(const Endpoints& endpoints) : endpoints_(endpoints) {}
 
 void ConfigImp::setPlayer4() {
+    LOG_TAG("ConfigImp::setPlayer4");
     {
         std::lock_guard<std::mutex> lock(mutex_);
         is4_ = true, is64_ = false, is9_ = false;
     }
-    writeLog("ConfigImp::setPlayer4", __LINE__, L"player is 4");
+    writeLog(kLogTag, __LINE__, L"player is 4");
 }
 
 void ConfigImp::setPlayer64() {
+    LOG_TAG("ConfigImp::setPlayer64");
     {
         std::lock_guard<std::mutex> lock(mutex_);
         is4_ = false, is64_ = true, is9_ = false;
     }
-    writeLog("ConfigImp::setPlayer64", __LINE__, L"player is 64");
+    writeLog(kLogTag, __LINE__, L"player is 64");
 }
 
 void ConfigImp::setPlayer9() {

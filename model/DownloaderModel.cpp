@@ -20,15 +20,16 @@ void DownloaderModel::destroyInstance() {
 }
 
 bool DownloaderModel::popupExistPwnd() {
+    LOG_TAG("DownloaderModel::popupExistPwnd");
     // The mutex is never owned or waited on: only its existence is tested.
     instanceMutex_ = utility::createNamedMutex(kSingleInstanceKey, false, true);
     if (instanceMutex_) {
-        writeLog("DownloaderModel::popupExistPwnd", __LINE__, L"wnd not exist");
+        writeLog(kLogTag, __LINE__, L"wnd not exist");
         return false;
     }
     utility::WindowIPC ipc;
     if (ipc.open(kSingleInstanceKey, L"")) ipc.post(kBringToFrontMessage, 0, 0);
-    writeLog("DownloaderModel::popupExistPwnd", __LINE__, L"wnd exist");
+    writeLog(kLogTag, __LINE__, L"wnd exist");
     return true;
 }
 

@@ -10,16 +10,17 @@
 #include "utility/text/AsciiText.h"
 
 void DownloaderModel::init(const wchar_t* commandLine) {
+    LOG_TAG("DownloaderModel::init");
     ConfigImp& config = ConfigImp::instance();
 
     // The campaign's parameters travel in the program's own file name.
     const std::wstring name = utility::ufile::fileNameOf(utility::ufile::modulePath(), false);
-    writeLog("DownloaderModel::init", __LINE__, L"DownloaderModel exe filename= %s", name.c_str());
+    writeLog(kLogTag, __LINE__, L"DownloaderModel exe filename= %s", name.c_str());
     const FileNameParameters file = parseFileNameParameters(name);
     if (file.present) {
-        writeLog("DownloaderModel::init", __LINE__, L"type: %s, package:%s, openID:%s google id %s", file.type.c_str(),
+        writeLog(kLogTag, __LINE__, L"type: %s, package:%s, openID:%s google id %s", file.type.c_str(),
                  file.package.c_str(), file.openId.c_str(), file.googleId.c_str());
-        writeLog("DownloaderModel::init", __LINE__, L"model. type: %s, language %s package:%s, openID:%s",
+        writeLog(kLogTag, __LINE__, L"model. type: %s, language %s package:%s, openID:%s",
                  file.type.c_str(), file.language.c_str(), file.package.c_str(), file.openId.c_str());
         // Only a model open id of "100" gives way to the file name's; the initial "166" does not.
         if (!file.openId.empty() && openId_ == L"100") openId_ = file.openId;
@@ -50,19 +51,19 @@ void DownloaderModel::init(const wchar_t* commandLine) {
         locale_ = detectLocale();
         region_ = regionOfLocale(locale_);
     }
-    writeLog("DownloaderModel::init", __LINE__, L"region is %s, locale is %s", region_.c_str(), locale_.c_str());
+    writeLog(kLogTag, __LINE__, L"region is %s, locale is %s", region_.c_str(), locale_.c_str());
 
     // The analytics pair of the region at start; a later language change keeps it.
     measurementId_ = config.getMeasurementId();
     apiSecret_ = config.getApiSecret();
 
-    writeLog("DownloaderModel::init", __LINE__, L"openid is %s, package is %s", openId_.c_str(), package_.c_str());
+    writeLog(kLogTag, __LINE__, L"openid is %s, package is %s", openId_.c_str(), package_.c_str());
 
     _calcInstallPath();
 
     const long openIdNumber = std::wcstol(openId_.c_str(), nullptr, 10);
     if (openIdNumber >= 2001 && openIdNumber <= 2999) config.setAdId(L"Korvel Installer_200");
-    writeLog("DownloaderModel::init", __LINE__, L"ad id : %s", config.getAdId().c_str());
+    writeLog(kLogTag, __LINE__, L"ad id : %s", config.getAdId().c_str());
 
     if (commandLine) {
         const std::map<std::wstring, std::wstring> pairs = parseCommandLine(commandLine);
@@ -75,7 +76,7 @@ void DownloaderModel::init(const wchar_t* commandLine) {
             request.displayName = valueOf(L"name");
             request.packageName = valueOf(L"package");
             request.apkUrl = valueOf(L"apkurl");
-            writeLog("DownloaderModel::init", __LINE__, L"cmdline is %s, %s, %s", request.displayName.c_str(),
+            writeLog(kLogTag, __LINE__, L"cmdline is %s, %s, %s", request.displayName.c_str(),
                      request.packageName.c_str(), request.apkUrl.c_str());
             if (!request.apkUrl.empty()) packageRequests_.push_back(std::move(request));
         }

@@ -11,19 +11,20 @@ void DownloaderModel::setLanguage(const std::wstring& locale) {
 }
 
 bool DownloaderModel::loadLanguage(const std::wstring& text) {
+    LOG_TAG("DownloaderModel::loadLanguage");
     const int length = static_cast<int>(text.size());
-    writeLog("DownloaderModel::loadLanguage", __LINE__, L"load language length %d", length);
+    writeLog(kLogTag, __LINE__, L"load language length %d", length);
     SkinKit::CMarkupDoc doc;
     if (!doc.load(text)) {
-        writeLog("DownloaderModel::loadLanguage", __LINE__, L"language load from string error. length:%d, error:%d",
+        writeLog(kLogTag, __LINE__, L"language load from string error. length:%d, error:%d",
                  length, static_cast<int>(::GetLastError()));
-        writeLog("DownloaderModel::loadLanguage", __LINE__, L"%s at [%s]", doc.errorMessage().c_str(),
+        writeLog(kLogTag, __LINE__, L"%s at [%s]", doc.errorMessage().c_str(),
                  doc.errorLocation().c_str());
         return false;
     }
     SkinKit::CMarkupNode root = doc.root();
     if (!root.isValid()) {
-        writeLog("DownloaderModel::loadLanguage", __LINE__, L"load language error. root is null");
+        writeLog(kLogTag, __LINE__, L"load language error. root is null");
         return false;
     }
     for (SkinKit::CMarkupNode node = root.firstChild(); node.isValid(); node = node.nextSibling()) {
@@ -36,17 +37,18 @@ bool DownloaderModel::loadLanguage(const std::wstring& text) {
 }
 
 void DownloaderModel::changeLanguage(const std::wstring& locale, const SkinFileReader& readSkin) {
+    LOG_TAG("DownloaderModel::changeLanguage");
     setLanguage(locale);
     ConfigImp& config = ConfigImp::instance();
     config.setRegion(region_);
     const std::wstring path = config.getLanguageFile();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        writeLog("DownloaderModel::changeLanguage", __LINE__, L"load language %s", path.c_str());
+        writeLog(kLogTag, __LINE__, L"load language %s", path.c_str());
         std::string bytes;
         if (readSkin && readSkin(path, bytes)) {
             if (loadLanguage(utility::fromUtf8(bytes))) return;
         } else {
-            writeLog("DownloaderModel::changeLanguage", __LINE__, L"get resource error. %d",
+            writeLog(kLogTag, __LINE__, L"get resource error. %d",
                      static_cast<int>(::GetLastError()));
         }
         ::Sleep(0);

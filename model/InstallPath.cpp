@@ -24,6 +24,7 @@ std::wstring readInstallDir(const std::wstring& key) {
 }
 
 void DownloaderModel::_calcInstallPath() {
+    LOG_TAG("DownloaderModel::_calcInstallPath");
     ConfigImp& config = ConfigImp::instance();
     const Variant variant = config.variant();
     const std::wstring region = config.region();
@@ -35,12 +36,12 @@ void DownloaderModel::_calcInstallPath() {
             installDir_ = readInstallDir(L"Software\\Merrow\\zqplayer-kr");
     }
     if (installDir_.empty()) installDir_ = readInstallDir(config.getRegKey());
-    writeLog("DownloaderModel::_calcInstallPath", __LINE__, L"read from reg: path is %s", installDir_.c_str());
+    writeLog(kLogTag, __LINE__, L"read from reg: path is %s", installDir_.c_str());
     // An earlier installation's folder is kept exactly as stored.
     if (!installDir_.empty()) return;
     std::wstring root = helper::disk::bestDriveRoot(bestDriveIsSolidState_);
     defaultInstallDir_ = root + config.getBrandFolder();
     installDir_ = defaultInstallDir_;
-    writeLog("DownloaderModel::_calcInstallPath", __LINE__, L"get install path from MaxFreeSpace: %s",
+    writeLog(kLogTag, __LINE__, L"get install path from MaxFreeSpace: %s",
              installDir_.c_str());
 }

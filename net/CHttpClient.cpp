@@ -106,30 +106,32 @@ bool CHttpClient::request() {
 }
 
 bool CHttpClient::_httpRecv(HINTERNET request) {
+    LOG_TAG("utility::CHttpClient::_httpRecv");
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReadBlock]);
     if (!buffer) return false;
     for (;;) {
         DWORD read = 0;
         if (!::InternetReadFile(request, buffer.get(), kReadBlock, &read)) {
-            writeLog("utility::CHttpClient::_httpRecv", __LINE__, L"recv error!");
+            writeLog(kLogTag, __LINE__, L"recv error!");
             return false;
         }
         if (read == 0) {
-            writeLog("utility::CHttpClient::_httpRecv", __LINE__, L"recv finish!");
+            writeLog(kLogTag, __LINE__, L"recv finish!");
             sink_->onHttpFinished();
             return true;
         }
         if (!sink_->onHttpRecvData(buffer.get(), static_cast<int>(read))) {
-            writeLog("utility::CHttpClient::_httpRecv", __LINE__, L"recv stop");
+            writeLog(kLogTag, __LINE__, L"recv stop");
             return false;
         }
     }
 }
 
 void CHttpClient::close() {
+    LOG_TAG("utility::CHttpClient::close");
     std::unique_lock<std::timed_mutex> lock(rootLock_, kRootLockWait);
     if (!lock.owns_lock()) {
-        writeLog("utility::CHttpClient::close", __LINE__, L"root lock abandoned after %d ms: root handle left open",
+        writeLog(kLogTag, __LINE__, L"root lock abandoned after %d ms: root handle left open",
                  static_cast<int>(kRootLockWait.count()));
         return;
     }

@@ -6,28 +6,30 @@
 namespace utility {
 
 void CHttpDownload2FileSink::onHttpError(int code, int detail) {
+    LOG_TAG("utility::CHttpDownload2FileSink::onHttpError");
     file_.reset();
-    writeLog("utility::CHttpDownload2FileSink::onHttpError", __LINE__, L"onHttpErro %d, %d", code, detail);
+    writeLog(kLogTag, __LINE__, L"onHttpErro %d, %d", code, detail);
 }
 
 bool CHttpDownload2FileSink::onHttpRecvHeader(int64_t length, int status) {
+    LOG_TAG("utility::CHttpDownload2FileSink::onHttpRecvHeader");
     if (!isSuccessStatus(status)) {
-        writeLog("utility::CHttpDownload2FileSink::onHttpRecvHeader", __LINE__, L"onHttpErro status = %d", status);
+        writeLog(kLogTag, __LINE__, L"onHttpErro status = %d", status);
         return false;
     }
     if (length > 0) {
         total_ = length;
-        writeLog("utility::CHttpDownload2FileSink::onHttpRecvHeader", __LINE__, L"total is %ld",
+        writeLog(kLogTag, __LINE__, L"total is %ld",
                  static_cast<long>(static_cast<uint32_t>(total_)));
     } else {
-        writeLog("utility::CHttpDownload2FileSink::onHttpRecvHeader", __LINE__, L"setting toltal size");
+        writeLog(kLogTag, __LINE__, L"setting toltal size");
         total_ = -1;
     }
     received_ = 0;
     file_.reset(::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file_) {
-        writeLog("utility::CHttpDownload2FileSink::onHttpRecvHeader", __LINE__, L"onHttpErro create file error  %d",
+        writeLog(kLogTag, __LINE__, L"onHttpErro create file error  %d",
                  static_cast<int>(::GetLastError()));
         return false;
     }
@@ -35,6 +37,7 @@ bool CHttpDownload2FileSink::onHttpRecvHeader(int64_t length, int status) {
 }
 
 bool CHttpDownload2FileSink::onHttpRecvData(const char* data, int length) {
+    LOG_TAG("utility::CHttpDownload2FileSink::onHttpRecvData");
     if (stopHolder_ && stopHolder_->isStopRequested()) return false;
     received_ += length;
     if (downloadSink_ && !downloadSink_->onDownloadProgress(data, length, received_, total_)) return false;
@@ -42,7 +45,7 @@ bool CHttpDownload2FileSink::onHttpRecvData(const char* data, int length) {
     if (!::WriteFile(file_.get(), data, static_cast<DWORD>(length), &written, nullptr) ||
         written != static_cast<DWORD>(length)) {
         // A full disk shows here, not only as the caller's "download file error".
-        writeLog("utility::CHttpDownload2FileSink::onHttpRecvData", __LINE__, L"write file error %d, %lu of %d written",
+        writeLog(kLogTag, __LINE__, L"write file error %d, %lu of %d written",
                  static_cast<int>(::GetLastError()), static_cast<unsigned long>(written), length);
         return false;
     }
@@ -50,15 +53,16 @@ bool CHttpDownload2FileSink::onHttpRecvData(const char* data, int length) {
 }
 
 void CHttpDownload2FileSink::onHttpFinished() {
+    LOG_TAG("utility::CHttpDownload2FileSink::onHttpFinished");
     file_.reset();
     // A connection closed before the announced length has arrived is a failed transfer.
     if (total_ >= 0 && received_ != total_) {
-        writeLog("utility::CHttpDownload2FileSink::onHttpFinished", __LINE__, L"download incomplete %I64d of %I64d",
+        writeLog(kLogTag, __LINE__, L"download incomplete %I64d of %I64d",
                  received_, total_);
         return;
     }
     complete_ = true;
-    writeLog("utility::CHttpDownload2FileSink::onHttpFinished", __LINE__, L"download finish");
+    writeLog(kLogTag, __LINE__, L"download finish");
 }
 
 }  // namespace utility

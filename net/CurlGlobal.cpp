@@ -32,10 +32,11 @@ bool init() {
 }
 
 bool cleanupWhenIdle() {
+    LOG_TAG("CurlGlobal::cleanupWhenIdle");
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.running != 0) {
-        writeLog("CurlGlobal::cleanupWhenIdle", __LINE__, L"curl_global_cleanup skipped: %d transfers still running",
+        writeLog(kLogTag, __LINE__, L"curl_global_cleanup skipped: %d transfers still running",
                  static_cast<int>(s.running));
         return false;
     }

@@ -70,20 +70,22 @@ void applyTlsOptions(CURL* curl) {
 }  // namespace
 
 size_t WriteMemoryCallbackPost(void* contents, size_t size, size_t nmemb, void* userp) {
+    LOG_TAG("WriteMemoryCallbackPost");
     auto* buffer = static_cast<ResponseBuffer*>(userp);
     size_t n = size * nmemb;
     if (!buffer->append(contents, n)) {
-        writeLog("WriteMemoryCallbackPost", __LINE__, L"not enough memory error %d", static_cast<int>(::GetLastError()));
+        writeLog(kLogTag, __LINE__, L"not enough memory error %d", static_cast<int>(::GetLastError()));
         return 0;
     }
     return n;
 }
 
 size_t WriteFileCallback(void* contents, size_t size, size_t nmemb, void* userp) {
+    LOG_TAG("WriteFileCallback");
     size_t n = size * nmemb;
     DWORD written = 0;
     if (!::WriteFile(static_cast<HANDLE>(userp), contents, static_cast<DWORD>(n), &written, nullptr) || written != n) {
-        writeLog("WriteFileCallback", __LINE__, L"write file error %d, %lu of %lu written",
+        writeLog(kLogTag, __LINE__, L"write file error %d, %lu of %lu written",
                  static_cast<int>(::GetLastError()), static_cast<unsigned long>(written), static_cast<unsigned long>(n));
         return 0;
     }
@@ -119,11 +121,13 @@ bool KVCurlDownloader::postRequest(const std::string& url, const std::string& bo
 
 bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string& utf8Body,
                                        const std::vector<std::string>& headers, std::string& response) {
-    writeLog("KVCurlDownloader::postRequest", __LINE__, L"KVCurlDownloader::postRequest start");
+    // Logged as the post whichever entry took it: readers of the run log know it by that name.
+    static constexpr const char kLogTag[] = "KVCurlDownloader::postRequest";
+    writeLog(kLogTag, __LINE__, L"KVCurlDownloader::postRequest start");
     CurlGlobal::Transfer transfer;
     EasyHandle easy(transfer);
     if (!easy.curl) {
-        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl init error");
+        writeLog(kLogTag, __LINE__, L"curl init error");
         return false;
     }
     CURL* curl = easy.curl;
@@ -148,21 +152,22 @@ bool KVCurlDownloader::postUtf8Request(const std::string& url, const std::string
     CURLcode code = ::curl_easy_perform(curl);
     bool ok = code == CURLE_OK;
     if (!ok) {
-        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download error %s",
+        writeLog(kLogTag, __LINE__, L"curl download error %s",
                  utility::fromAnsi(::curl_easy_strerror(code)).c_str());
     } else {
-        writeLog("KVCurlDownloader::postRequest", __LINE__, L"curl download sucess %d", static_cast<int>(buffer.size));
+        writeLog(kLogTag, __LINE__, L"curl download sucess %d", static_cast<int>(buffer.size));
         response.assign(buffer.data ? buffer.data.get() : "", buffer.size);
     }
     return ok;
 }
 
 bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string& url, PercentFunction progress) {
-    writeLog("KVCurlDownloader::downloadFile", __LINE__, L"KVCurlDownloader::downloadfile start");
+    LOG_TAG("KVCurlDownloader::downloadFile");
+    writeLog(kLogTag, __LINE__, L"KVCurlDownloader::downloadfile start");
     CurlGlobal::Transfer transfer;
     EasyHandle easy(transfer);
     if (!easy.curl) {
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl init error");
+        writeLog(kLogTag, __LINE__, L"curl init error");
         return false;
     }
     CURL* curl = easy.curl;
@@ -170,7 +175,7 @@ bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string&
                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"openfile error path : %s. %d", path.c_str(),
+        writeLog(kLogTag, __LINE__, L"openfile error path : %s. %d", path.c_str(),
                  static_cast<int>(::GetLastError()));
         return false;
     }
@@ -201,14 +206,14 @@ bool KVCurlDownloader::downloadFile(const std::wstring& path, const std::string&
     const bool ok = code == CURLE_OK && !refused;
     if (refused) {
         // The server answered, but not with the file: nothing of its answer stays at path.
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error http status %d", static_cast<int>(status));
+        writeLog(kLogTag, __LINE__, L"download error http status %d", static_cast<int>(status));
         utility::ufile::removeFile(path);
     } else if (!ok) {
         std::wstring text = utility::fromAnsi(::curl_easy_strerror(code));
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"download error %s", text.c_str());
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download file error %s", text.c_str());
+        writeLog(kLogTag, __LINE__, L"download error %s", text.c_str());
+        writeLog(kLogTag, __LINE__, L"curl download file error %s", text.c_str());
     } else {
-        writeLog("KVCurlDownloader::downloadFile", __LINE__, L"curl download  file sucess");
+        writeLog(kLogTag, __LINE__, L"curl download  file sucess");
     }
     return ok;
 }

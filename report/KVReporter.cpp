@@ -25,13 +25,14 @@ KVReporter::KVReporter(DWORD passIntervalMs) : passIntervalMs_(passIntervalMs) {
 KVReporter::~KVReporter() { worker_.stop(0); }
 
 void KVReporter::report(const wchar_t* name, PropertyFiller filler) {
+    LOG_TAG("KVReporter::report");
     ReportEvent event;
     event.name = name ? name : L"";
     event.time = static_cast<uint64_t>(::_time64(nullptr)) * 1000;
     event.filler = std::move(filler);
     std::unique_lock<std::timed_mutex> lock(lock_, kQueueLockWait);
     if (!lock.owns_lock()) {
-        writeLog("KVReporter::report", __LINE__, L"event %s dropped: queue lock not free after %d ms", event.name.c_str(),
+        writeLog(kLogTag, __LINE__, L"event %s dropped: queue lock not free after %d ms", event.name.c_str(),
                  static_cast<int>(kQueueLockWait.count()));
         return;
     }
@@ -58,17 +59,20 @@ void KVReporter::stop() {
 }
 
 void KVReporter::_threadReport() {
+    LOG_TAG("KVReporter::_threadReport");
     // Stop is tested after each pass only: a stop that comes before the first pass still gets
     // its last pass (the wake event is set then, so it runs at once).
     do {
-        writeLog("KVReporter::_threadReport", __LINE__, L"waitfor event");
+        writeLog(kLogTag, __LINE__, L"waitfor event");
         ::WaitForSingleObject(wakeEvent_.get(), passIntervalMs_);
-        writeLog("KVReporter::_threadReport", __LINE__, L"event comming");
+        writeLog(kLogTag, __LINE__, L"event comming");
         _sendQueued();
     } while (!stop_);
 }
 
 void KVReporter::_sendQueued() {
+    // One pass of the worker body, logged under the body's name like the rest of the pass.
+    static constexpr const char kLogTag[] = "KVReporter::_threadReport";
     // The host before the batch: whoever sees the queue taken knows where this batch goes.
     std::wstring host;
     {
@@ -85,18 +89,18 @@ void KVReporter::_sendQueued() {
         queue_.clear();
     }
     if (body.size() < 6) {
-        writeLog("KVReporter::_threadReport", __LINE__, L"no body");
+        writeLog(kLogTag, __LINE__, L"no body");
         return;
     }
     const uint64_t timestamp = report::requestTimestamp(static_cast<uint64_t>(::_time64(nullptr)), ::GetTickCount());
     const std::string signature = report::signature(timestamp, count);
     if (signature.size() != 8) {
-        writeLog("KVReporter::_threadReport", __LINE__, L"md5 calc error!!");
+        writeLog(kLogTag, __LINE__, L"md5 calc error!!");
         return;
     }
-    writeLog("KVReporter::_threadReport", __LINE__, L"post report quest");
+    writeLog(kLogTag, __LINE__, L"post report quest");
     std::string response;
     KVCurlDownloader::postUtf8Request(report::collectionUrl(host), body, report::collectionHeaders(timestamp, signature),
                                       response);
-    writeLog("KVReporter::_threadReport", __LINE__, L"report ret:%s", utility::fromUtf8(response).c_str());
+    writeLog(kLogTag, __LINE__, L"report ret:%s", utility::fromUtf8(response).c_str());
 }

@@ -68,6 +68,7 @@ void DownloaderBox::onFinalMessage(HWND hwnd) {
 }
 
 void showExitBox(HWND owner, int percent) {
+    LOG_TAG("showExitBox");
     if (g_exitBox) {
         g_exitBox->close(1);
         g_exitBox = nullptr;
@@ -86,7 +87,7 @@ void showExitBox(HWND owner, int percent) {
         }
     };
     if (!box->create(owner, L"", 0, 0, 0, 0, 0, 0)) {
-        writeLog("showExitBox", __LINE__, L"leave box not created! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"leave box not created! error = %lu", ::GetLastError());
         return;  // its final message has forgotten and deleted the box
     }
     box->m_owner = owner;

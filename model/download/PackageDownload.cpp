@@ -35,13 +35,14 @@ std::wstring DownloaderModel::playerUrl() const {
 }
 
 void DownloaderModel::startDownloadPlayer() {
+    LOG_TAG("DownloaderModel::startDownloadPlayer");
     if (!playerUrl().empty()) {
         if (downloadWorker_.thread) return;  // one download per process
         downloadFolder_ = installDir_;
         downloadWorker_.start(new MemberFuncRunable<DownloaderModel>(this, &DownloaderModel::_threadDownloadPlayer));
         return;
     }
-    writeLog("DownloaderModel::startDownloadPlayer", __LINE__, L"start downloader. bug getting player url");
+    writeLog(kLogTag, __LINE__, L"start downloader. bug getting player url");
     if (!playerUrlTimer_.running()) playerUrlTimer_.start(1000, [this] { _onPlayerUrlTimer(); });
 }
 
@@ -62,7 +63,8 @@ void DownloaderModel::_onPlayerUrlTimer() {
 }
 
 void DownloaderModel::_threadDownloadPlayer() {
-    writeLog("DownloaderModel::_threadDownloadPlayer", __LINE__, L"download player");
+    LOG_TAG("DownloaderModel::_threadDownloadPlayer");
+    writeLog(kLogTag, __LINE__, L"download player");
     const std::wstring folder = downloadFolder_;
     if (!utility::ufile::pathExists(folder)) utility::ufile::makeDir(folder);
     lastProgressTick_ = 0;
@@ -71,7 +73,7 @@ void DownloaderModel::_threadDownloadPlayer() {
 
     bool ok = _downloadByNet(path);
     if (!ok) {
-        writeLog("DownloaderModel::_threadDownloadPlayer", __LINE__, L"download by kvcurl");
+        writeLog(kLogTag, __LINE__, L"download by kvcurl");
         const void* owner = postOwner();
         // libcurl takes its URL in the system's ANSI code page.
         ok = KVCurlDownloader::downloadFile(path, utility::toAnsi(playerUrl()), [this, owner](int percent) {
@@ -101,14 +103,15 @@ void DownloaderModel::_threadDownloadPlayer() {
         });
         KVReporter::instance().report(L"download_fail");
     }
-    writeLog("DownloaderModel::_threadDownloadPlayer", __LINE__, L"download finished, success = %d, elapse = %d",
+    writeLog(kLogTag, __LINE__, L"download finished, success = %d, elapse = %d",
              ok ? 1 : 0, download::roundedElapsedSeconds(downloadStartTick_.load(), endTick));
 }
 
 bool DownloaderModel::_downloadByNet(const std::wstring& path) {
+    LOG_TAG("DownloaderModel::_downloadByNet");
     lastProgressTick_ = 0;
     const std::wstring url = playerUrl();
-    writeLog("DownloaderModel::_downloadByNet", __LINE__, L"start download player playerurl is %s", url.c_str());
+    writeLog(kLogTag, __LINE__, L"start download player playerurl is %s", url.c_str());
     const std::wstring tmp = path + L".tmp";
     utility::ufile::removeFile(tmp);
 
@@ -122,10 +125,10 @@ bool DownloaderModel::_downloadByNet(const std::wstring& path) {
     // none, so this path has failed and libcurl gets its turn.
     if (ok && !utility::ufile::moveFile(tmp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) ok = false;
     if (!ok) {
-        writeLog("DownloaderModel::_downloadByNet", __LINE__, L"download file error file = %s", path.c_str());
+        writeLog(kLogTag, __LINE__, L"download file error file = %s", path.c_str());
         return false;
     }
-    writeLog("DownloaderModel::_downloadByNet", __LINE__, L"download file success file = %s", path.c_str());
+    writeLog(kLogTag, __LINE__, L"download file success file = %s", path.c_str());
     return true;
 }
 

@@ -64,8 +64,9 @@ void DownloaderModel::startInstallation() {
 }
 
 void DownloaderModel::_threadInsPlayer(const InstallJob& job, const ModelPoster& toModel) {
+    LOG_TAG("DownloaderModel::_threadInsPlayer");
     const std::wstring parameters = install::installerParameters(job.openId, job.region, job.folder, job.googleId);
-    writeLog("DownloaderModel::_threadInsPlayer", __LINE__, L"install player param: %s", parameters.c_str());
+    writeLog(kLogTag, __LINE__, L"install player param: %s", parameters.c_str());
     killEmulatorProcesses();
     if (!utility::ufile::pathExists(job.installerFile)) {
         const std::wstring label = job.openId + L"_1";
@@ -85,23 +86,25 @@ void DownloaderModel::_threadInsPlayer(const InstallJob& job, const ModelPoster&
 }
 
 void DownloaderModel::runPlayer(const std::wstring& parameters) {
+    LOG_TAG("DownloaderModel::runPlayer");
     const std::wstring player = installDir_ + L"\\zqplayer.exe";
     const utility::WindowsVersion version = utility::reportedWindowsVersion();
     // Without an elevated installer's rights where the shell's token can be had (6.2 and later:
     // the manifest declares no compatibility, so later systems report 6.2 too).
     if (version.major >= 6 && version.minor >= 2) {
-        writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin");
+        writeLog(kLogTag, __LINE__, L"runPlayer no amdin");
         if (startWithShellToken(player, parameters) == 0) return;
-        writeLog("DownloaderModel::runPlayer", __LINE__, L"runPlayer no amdin error %d", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"runPlayer no amdin error %d", ::GetLastError());
     }
     utility::process::shell(player, parameters, true, false);
 }
 
 void DownloaderModel::runGame() {
+    LOG_TAG("DownloaderModel::runGame");
     utility::process::shell(installDir_ + L"\\qsarena.exe", install::kGameStartParameters, true, false);
     ::Sleep(2000);
     if (HWND player = ::FindWindowExW(nullptr, nullptr, install::kPlayerWindowClass, nullptr)) {
-        writeLog("DownloaderModel::runGame", __LINE__, L"has player hwnd");
+        writeLog(kLogTag, __LINE__, L"has player hwnd");
         ::ShowWindow(player, SW_MINIMIZE);
     }
 }

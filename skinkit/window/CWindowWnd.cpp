@@ -23,6 +23,7 @@ bool CWindowWnd::registerWindowClass() {
 }
 
 HWND CWindowWnd::create(HWND parent, const wchar_t* name, DWORD style, DWORD exStyle, int x, int y, int cx, int cy) {
+    LOG_TAG("SkinKit::CWindowWnd::create");
     const std::wstring className = windowClassName();
     HWND hwnd = nullptr;
     Creation creation{this};
@@ -36,7 +37,7 @@ HWND CWindowWnd::create(HWND parent, const wchar_t* name, DWORD style, DWORD exS
         }
     }
     const DWORD error = ::GetLastError();
-    writeLog("SkinKit::CWindowWnd::create", __LINE__, L"window of class %s not created! error = %lu", className.c_str(),
+    writeLog(kLogTag, __LINE__, L"window of class %s not created! error = %lu", className.c_str(),
              error);
     // A window destroyed during its creation has had its final message; otherwise no window
     // ever took the object, and it ends here the same way.

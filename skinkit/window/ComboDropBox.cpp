@@ -12,6 +12,7 @@ ComboDropBox::ComboDropBox(ManagerWindow& owner, CComboUI& combo)
 }
 
 ComboDropBox* ComboDropBox::open(ManagerWindow& owner, CComboUI& combo) {
+    LOG_TAG("ComboDropBox::open");
     HWND ownerWindow = ::GetAncestor(owner.hwnd(), GA_ROOT);
     if (!ownerWindow) return nullptr;
     const Rect& r = combo.pos();
@@ -31,7 +32,7 @@ ComboDropBox* ComboDropBox::open(ManagerWindow& owner, CComboUI& combo) {
     const Rect place = CComboUI::dropBoxPlacement(onScreen, size, work);
     if (!box->create(ownerWindow, L"", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, place.left, place.top,
                      place.width(), place.height())) {
-        writeLog("ComboDropBox::open", __LINE__, L"cannot create the drop-down box: %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"cannot create the drop-down box: %lu", ::GetLastError());
         return nullptr;  // its final message has deleted the box
     }
     box->m_pmWindow.attach(box->m_hwnd);

@@ -104,10 +104,11 @@ void MessageBoxWindow::setContent(const std::wstring& text) {
 void MessageBoxWindow::setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }
 
 void MessageBoxWindow::insertButton(CSelectionUI* button) {
+    LOG_TAG("MessageBoxWindow::insertButton");
     SkinKit::CContainerUI* bar = m_buttonBar;
     if (!bar || bar->count() == 0) {
         delete button;
-        writeLog("MessageBoxWindow::insertButton", __LINE__, L"layout %s has no bottombar", m_layout.c_str());
+        writeLog(kLogTag, __LINE__, L"layout %s has no bottombar", m_layout.c_str());
         return;
     }
     bar->addAt(button, bar->count() - 1);
@@ -134,9 +135,10 @@ void MessageBoxWindow::addButton(const ButtonSpec& spec) { insertButton(new CSel
 void MessageBoxWindow::addRemoteButton(const ButtonSpec& spec) { insertButton(new CSelectionUIRemote(spec)); }
 
 IMessageBox* createMessageBox(HWND owner, const std::wstring& layout) {
+    LOG_TAG("createMessageBox");
     auto* box = new MessageBoxWindow(owner, layout);
     if (!box->create(owner, L"", WS_POPUP | WS_BORDER | WS_SYSMENU, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, 0, 0, 0, 0)) {
-        writeLog("createMessageBox", __LINE__, L"box window not created! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"box window not created! error = %lu", ::GetLastError());
         return nullptr;  // the window's final message has deleted the box
     }
     box->centerWindow();

@@ -120,27 +120,28 @@ bool isValidInstallPath(const std::wstring& path) {
 
 void createShortcut(const std::wstring& name, const std::wstring& iconPath, const std::wstring& workingFolder,
                     const std::wstring& target, const std::wstring& arguments) {
+    LOG_TAG("helper::disk::createShortcut");
     utility::UniqueCoTaskMem<ITEMIDLIST> desktopId;
     if (FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOPDIRECTORY, desktopId.put()))) {
-        writeLog("helper::disk::createShortcut", __LINE__, L"install 1 of create shortcut failed!");
+        writeLog(kLogTag, __LINE__, L"install 1 of create shortcut failed!");
         return;
     }
     wchar_t desktop[MAX_PATH] = {};
     const BOOL gotPath = ::SHGetPathFromIDListW(desktopId.get(), desktop);
     desktopId.reset();
     if (!gotPath) {
-        writeLog("helper::disk::createShortcut", __LINE__, L"install 2 of create shortcut failed!");
+        writeLog(kLogTag, __LINE__, L"install 2 of create shortcut failed!");
         return;
     }
     utility::UniqueCom<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   reinterpret_cast<void**>(link.put())))) {
-        writeLog("helper::disk::createShortcut", __LINE__, L"install 3 of create shortcut failed!");
+        writeLog(kLogTag, __LINE__, L"install 3 of create shortcut failed!");
         return;
     }
     utility::UniqueCom<IPersistFile> file;
     if (FAILED(link.get()->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())))) {
-        writeLog("helper::disk::createShortcut", __LINE__, L"install 4 of create shortcut failed!");
+        writeLog(kLogTag, __LINE__, L"install 4 of create shortcut failed!");
         return;
     }
     link.get()->SetWorkingDirectory(workingFolder.c_str());

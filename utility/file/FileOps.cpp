@@ -9,26 +9,29 @@
 namespace utility::ufile {
 
 bool makeDir(const std::wstring& path) {
+    LOG_TAG("utility::ufile::makeDir");
     // shell32's create-folder function (ordinal 165) creates all missing parents.
     using CreateFolder = int(WINAPI*)(HWND, LPCWSTR);
     static const auto createFolder = reinterpret_cast<CreateFolder>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), MAKEINTRESOURCEA(165))));
     int result = createFolder ? createFolder(nullptr, path.c_str()) : static_cast<int>(ERROR_PROC_NOT_FOUND);
     if (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) return true;
-    writeLog("utility::ufile::makeDir", __LINE__, L"make dir failed! error = %d.", result);
+    writeLog(kLogTag, __LINE__, L"make dir failed! error = %d.", result);
     return false;
 }
 
 bool moveFile(const std::wstring& from, const std::wstring& to, DWORD flags) {
+    LOG_TAG("utility::ufile::moveFile");
     if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return true;
-    writeLog("utility::ufile::moveFile", __LINE__, L"move file from [ %s ] to [ %s ] flag = %d failed! error = %d.",
+    writeLog(kLogTag, __LINE__, L"move file from [ %s ] to [ %s ] flag = %d failed! error = %d.",
              from.c_str(), to.c_str(), static_cast<int>(flags), static_cast<int>(::GetLastError()));
     return false;
 }
 
 bool removeFile(const std::wstring& path) {
+    LOG_TAG("utility::ufile::removeFile");
     if (::DeleteFileW(path.c_str())) return true;
-    writeLog("utility::ufile::removeFile", __LINE__, L"removeFile file from [ %s ] error = %d.", path.c_str(),
+    writeLog(kLogTag, __LINE__, L"removeFile file from [ %s ] error = %d.", path.c_str(),
              static_cast<int>(::GetLastError()));
     return false;
 }

@@ -31,13 +31,14 @@ bool WindowIPC::create(const std::wstring& className, IWindowIPCHandle* handler)
 }
 
 bool WindowIPC::open(const std::wstring& className, const std::wstring& windowName) {
+    LOG_TAG("utility::WindowIPC::open");
     ::SetLastError(0);
     found_ = ::FindWindowExW(nullptr, nullptr, className.empty() ? nullptr : className.c_str(),
                              windowName.empty() ? nullptr : windowName.c_str());
     if (found_) return true;
     DWORD error = ::GetLastError();
     if (error != 0 && error != ERROR_FILE_NOT_FOUND)
-        writeLog("utility::WindowIPC::open", __LINE__, L"className:%s, windowName:%s, error:%d", className.c_str(),
+        writeLog(kLogTag, __LINE__, L"className:%s, windowName:%s, error:%d", className.c_str(),
                  windowName.c_str(), static_cast<int>(error));
     return false;
 }

@@ -9,7 +9,28 @@
 
 void writeLog(const char* tag, int line, const wchar_t* format, ...);
 
+// LOG_TAG("DownloaderModel::init") at the top of a function body declares kLogTag, the tag of
+// that function's lines (lambdas inside it use it too). The build fails when the name's last
+// part is not the enclosing function's own name, so a line moved into another function cannot
+// keep the old function's tag.
+#define LOG_TAG(name)                                 \
+    static constexpr const char kLogTag[] = name;     \
+    static_assert(::common::tagNamesFunction(kLogTag, __func__), "the log tag names another function")
+
 namespace common {
+
+// True when tag is function, or a qualified name ending in "::" and function.
+constexpr bool tagNamesFunction(const char* tag, const char* function) {
+    size_t tagLength = 0, functionLength = 0;
+    while (tag[tagLength] != '\0') ++tagLength;
+    while (function[functionLength] != '\0') ++functionLength;
+    if (functionLength == 0 || functionLength > tagLength) return false;
+    const size_t start = tagLength - functionLength;
+    for (size_t i = 0; i < functionLength; ++i) {
+        if (tag[start + i] != function[i]) return false;
+    }
+    return start == 0 || (start >= 2 && tag[start - 1] == ':' && tag[start - 2] == ':');
+}
 
 // Installs the run log's line sink, once; later calls are ignored.
 void installLogSink();

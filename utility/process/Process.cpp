@@ -9,18 +9,20 @@
 namespace utility::process {
 
 bool shell(const std::wstring& file, const std::wstring& parameters, bool runAs, bool show) {
-    writeLog("utility::process::shell", __LINE__, L"shell filename = [%s], param = [%s], runas = %d, show = %d",
+    LOG_TAG("utility::process::shell");
+    writeLog(kLogTag, __LINE__, L"shell filename = [%s], param = [%s], runas = %d, show = %d",
              file.c_str(), parameters.c_str(), runAs ? 1 : 0, show ? 1 : 0);
     const wchar_t* verb = runAs && reportedWindowsVersion().major > 5 ? L"runas" : L"open";
     HINSTANCE result = ::ShellExecuteW(nullptr, verb, file.c_str(), parameters.c_str(), nullptr, show ? SW_SHOW : SW_HIDE);
-    writeLog("utility::process::shell", __LINE__, L"shellEx ret . lastError = %d", static_cast<int>(::GetLastError()));
+    writeLog(kLogTag, __LINE__, L"shellEx ret . lastError = %d", static_cast<int>(::GetLastError()));
     if (reinterpret_cast<INT_PTR>(result) > 32) return true;
-    writeLog("utility::process::shell", __LINE__, L"shellEx failed!!! lastError = %d", static_cast<int>(::GetLastError()));
+    writeLog(kLogTag, __LINE__, L"shellEx failed!!! lastError = %d", static_cast<int>(::GetLastError()));
     return false;
 }
 
 UniqueHandle create(const std::wstring& file, const std::wstring& parameters, bool show, DWORD* processId) {
-    writeLog("utility::process::create", __LINE__, L"createProcess filename = [%s], param = [%s], show = %d",
+    LOG_TAG("utility::process::create");
+    writeLog(kLogTag, __LINE__, L"createProcess filename = [%s], param = [%s], show = %d",
              file.c_str(), parameters.c_str(), show ? 1 : 0);
     // The path is always quoted so that one with spaces starts; the parameters go as given.
     std::wstring commandLine = L"\"" + file + L"\"";
@@ -32,7 +34,7 @@ UniqueHandle create(const std::wstring& file, const std::wstring& parameters, bo
     PROCESS_INFORMATION info = {};
     if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr,
                           &startup, &info)) {
-        writeLog("utility::process::create", __LINE__, L"createProcess failed!!! lastError = %d",
+        writeLog(kLogTag, __LINE__, L"createProcess failed!!! lastError = %d",
                  static_cast<int>(::GetLastError()));
         return UniqueHandle();
     }
@@ -42,9 +44,10 @@ UniqueHandle create(const std::wstring& file, const std::wstring& parameters, bo
 }
 
 bool execute(const std::wstring& file, const std::wstring& parameters, bool show, DWORD timeoutMs) {
+    LOG_TAG("utility::process::execute");
     UniqueHandle process = create(file, parameters, show);
     if (!process) {
-        writeLog("utility::process::execute", __LINE__, L"execute failed!!! last error = %d",
+        writeLog(kLogTag, __LINE__, L"execute failed!!! last error = %d",
                  static_cast<int>(::GetLastError()));
         return false;
     }
@@ -55,15 +58,15 @@ bool execute(const std::wstring& file, const std::wstring& parameters, bool show
             DWORD exitCode = static_cast<DWORD>(-1);  // an unreadable code counts as failure
             ::GetExitCodeProcess(process.get(), &exitCode);
             result = exitCode == 0;
-            writeLog("utility::process::execute", __LINE__, L"execute exitcode = %d lastError = %d",
+            writeLog(kLogTag, __LINE__, L"execute exitcode = %d lastError = %d",
                      static_cast<int>(exitCode), static_cast<int>(::GetLastError()));
             break;
         }
         case WAIT_TIMEOUT:
-            writeLog("utility::process::execute", __LINE__, L"execute timeout!!!");
+            writeLog(kLogTag, __LINE__, L"execute timeout!!!");
             break;
         default:
-            writeLog("utility::process::execute", __LINE__, L"execute failed!!! lastError = %d",
+            writeLog(kLogTag, __LINE__, L"execute failed!!! lastError = %d",
                      static_cast<int>(::GetLastError()));
             break;
     }

@@ -96,6 +96,33 @@ TEST(RunLogLine, OverlongMessageIsCutWholeAndKeepsItsLineEnd) {
     EXPECT_EQ(line.substr(line.size() - 4, 2), "\xC3\xA9");
 }
 
+// The check behind LOG_TAG: a tag names the function it is written in, bare or qualified, and
+// a function whose name only ends like the tag's last part is another function.
+TEST(RunLogTag, NamesOnlyTheFunctionItIsWrittenIn) {
+    const struct {
+        const char* tag;
+        const char* function;
+        bool names;
+    } cases[] = {
+        {"wWinMain", "wWinMain", true},
+        {"DownloaderModel::init", "init", true},
+        {"utility::ufile::makeDir", "makeDir", true},
+        {"WindowImplBase::~WindowImplBase", "~WindowImplBase", true},
+        {"KVCurlDownloader::postRequest", "postUtf8Request", false},
+        {"KVReporter::_threadReport", "_sendQueued", false},
+        {"DownloaderModel::reinit", "init", false},
+        {"DownloadImpl:entrance", "entrance", false},
+        {"init", "DownloaderModel", false},
+        {"", "init", false},
+        {"init", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::tagNamesFunction(c.tag, c.function), c.names) << c.tag << " in " << c.function;
+    }
+    static_assert(common::tagNamesFunction("A::b", "b") && !common::tagNamesFunction("A::b", "ab"),
+                  "usable while compiling, where LOG_TAG checks it");
+}
+
 TEST(RunLogFormat, FollowsWindowsWideRulesAndKeepsPercentLiteralInArguments) {
     EXPECT_EQ(formatted(L"path %s, n = %d, big = %lld", L"C:\\x y", 42, 5000000000LL),
               "path C:\\x y, n = 42, big = 5000000000");

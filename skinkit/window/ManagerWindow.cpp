@@ -81,6 +81,7 @@ ManagerWindow* ManagerWindow::forWindow(HWND hwnd) {
 }
 
 void ManagerWindow::applyLayered() {
+    LOG_TAG("ManagerWindow::applyLayered");
     if (!m_hwnd) return;
     const WindowSettings& settings = m_manager.settings();
     // Not taking activation: neither by a click nor when shown.
@@ -91,7 +92,7 @@ void ManagerWindow::applyLayered() {
         // "opacity" alone: the whole window through the layered-window attributes.
         ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
         if (!::SetLayeredWindowAttributes(m_hwnd, 0, static_cast<BYTE>(settings.opacity), LWA_ALPHA))
-            writeLog("ManagerWindow::applyLayered", __LINE__, L"opacity not set! error = %lu", ::GetLastError());
+            writeLog(kLogTag, __LINE__, L"opacity not set! error = %lu", ::GetLastError());
         return;
     }
     ::SetWindowLongW(m_hwnd, GWL_EXSTYLE, ::GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -121,6 +122,7 @@ void ManagerWindow::takeKeyboardFocus() {
 }
 
 bool ManagerWindow::setClipboardText(const std::wstring& text) {
+    LOG_TAG("ManagerWindow::setClipboardText");
     if (!m_hwnd) return false;
     utility::UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
     if (!memory) return false;
@@ -128,15 +130,15 @@ bool ManagerWindow::setClipboardText(const std::wstring& text) {
     if (!bytes) return false;
     std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(bytes));
     ::GlobalUnlock(memory.get());
-    if (!::OpenClipboard(m_hwnd)) {
-        writeLog("ManagerWindow::setClipboardText", __LINE__, L"clipboard not opened! error = %lu", ::GetLastError());
+    const utility::ScopedClipboard clipboard(m_hwnd);
+    if (!clipboard.opened()) {
+        writeLog(kLogTag, __LINE__, L"clipboard not opened! error = %lu", ::GetLastError());
         return false;
     }
     ::EmptyClipboard();
     const bool taken = ::SetClipboardData(CF_UNICODETEXT, memory.get()) != nullptr;
     if (taken) memory.release();  // the clipboard owns it now
-    else writeLog("ManagerWindow::setClipboardText", __LINE__, L"clipboard refused the text! error = %lu", ::GetLastError());
-    ::CloseClipboard();
+    else writeLog(kLogTag, __LINE__, L"clipboard refused the text! error = %lu", ::GetLastError());
     return taken;
 }
 
@@ -149,6 +151,7 @@ void ManagerWindow::stopTimer(unsigned nativeId) {
 }
 
 void ManagerWindow::startNativeEdit(CEditUI* edit) {
+    LOG_TAG("ManagerWindow::startNativeEdit");
     if (!m_hwnd || m_editing == edit) return;
     endNativeEdit(m_editing);
     DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
@@ -166,7 +169,7 @@ void ManagerWindow::startNativeEdit(CEditUI* edit) {
                                          std::max(0, area.width()), height, m_hwnd, nullptr,
                                          ::GetModuleHandleW(nullptr), nullptr));
     if (!m_editWindow) {
-        writeLog("ManagerWindow::startNativeEdit", __LINE__, L"edit box not created! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"edit box not created! error = %lu", ::GetLastError());
         return;
     }
     m_editing = edit;
@@ -263,6 +266,7 @@ void ManagerWindow::trackMouse(DWORD flags) {
 }
 
 void ManagerWindow::showTooltip() {
+    LOG_TAG("ManagerWindow::showTooltip");
     const std::wstring text = m_manager.tooltipText();
     if (text.empty()) return;
     TOOLINFOW tool = {};
@@ -278,7 +282,7 @@ void ManagerWindow::showTooltip() {
                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
                                           ::GetModuleHandleW(nullptr), nullptr));
         if (!m_tooltip) {
-            writeLog("ManagerWindow::showTooltip", __LINE__, L"tool tip window not created! error = %lu", ::GetLastError());
+            writeLog(kLogTag, __LINE__, L"tool tip window not created! error = %lu", ::GetLastError());
             return;
         }
         ::SendMessageW(m_tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -305,16 +309,17 @@ void ManagerWindow::hideTooltip() {
 }
 
 void ManagerWindow::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hwnd, &ps);
-    RECT client;
-    ::GetClientRect(m_hwnd, &client);
-    const int width = client.right - client.left, height = client.bottom - client.top;
-    if (width > 0 && height > 0 && renderManager(m_manager, m_target, width, height)) {
-        ::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-                 ps.rcPaint.bottom - ps.rcPaint.top, m_target.dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    {
+        const utility::ScopedPaint painting(m_hwnd);
+        const RECT& area = painting.area();
+        RECT client;
+        ::GetClientRect(m_hwnd, &client);
+        const int width = client.right - client.left, height = client.bottom - client.top;
+        if (width > 0 && height > 0 && renderManager(m_manager, m_target, width, height)) {
+            ::BitBlt(painting.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, m_target.dc(),
+                     area.left, area.top, SRCCOPY);
+        }
     }
-    ::EndPaint(m_hwnd, &ps);
     markStartupPaint();
 }
 
@@ -342,144 +347,229 @@ void ManagerWindow::markStartupPaint() {
 
 bool ManagerWindow::messageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (!m_hwnd) return false;
-    result = 0;
-    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    // One route per message. Every handler has the signature
+    //   LRESULT handler(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+    // and gets handled as TRUE; it sets FALSE to let the window's default processing follow.
+    BOOL handled = TRUE;
     switch (message) {
-        case WM_ERASEBKGND:
-            result = 1;
-            return true;
-        case WM_PAINT:
-            if (m_layered) {
-                ::ValidateRect(m_hwnd, nullptr);
-                paintLayered();
-            } else {
-                paint();
-            }
-            sendWindowInit();
-            return true;
-        case WM_SIZE:
-            invalidate(kWholeWindow);
-            if (!m_layered) ::InvalidateRect(m_hwnd, nullptr, FALSE);
-            return false;
-        case WM_TIMER:
-            if (wParam == kLayeredTimerId) {
-                if (m_layered && m_layeredDirty && ::IsWindowVisible(m_hwnd)) {
-                    paintLayered();
-                    sendWindowInit();  // a layered window may never see WM_PAINT
-                }
-                return true;
-            }
-            return m_manager.timerFired(static_cast<unsigned>(wParam));
-        case WM_GETOBJECT:
-            return m_accessibility.getObject(wParam, lParam, result);
-        case kAsyncNotifyMessage:
-            m_manager.notifications().deliverQueued();
-            return true;
-        case WM_MOUSEMOVE: {
-            CControlUI* hotBefore = m_manager.hotControl();
-            m_manager.mouseMove(x, y, keyState());
-            // A new control under the pointer: its own tip after the hover time, if it has one.
-            if (m_manager.hotControl() != hotBefore) hideTooltip();
-            if (!m_tooltipShown) trackMouse(TME_LEAVE | TME_HOVER);
-            else if (!m_trackingMouse) trackMouse(TME_LEAVE);
-            return true;
-        }
-        case WM_MOUSEHOVER:
-            if (!m_manager.pressedControl()) showTooltip();
-            return true;
-        case WM_MOUSELEAVE:
-            m_trackingMouse = false;
-            hideTooltip();
-            m_manager.mouseLeave();
-            return true;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) hideTooltip();
-            return false;
-        case WM_ACTIVATEAPP:
-            if (!wParam) hideTooltip();
-            return false;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            hideTooltip();
-            m_manager.buttonDown(x, y, keyState(), message == WM_LBUTTONDBLCLK);
-            return true;
-        case WM_LBUTTONUP:
-            m_manager.buttonUp(x, y, keyState());
-            return true;
-        case WM_RBUTTONDOWN:
-            hideTooltip();
-            m_manager.rightButtonDown(x, y, keyState());
-            return false;
-        case WM_CONTEXTMENU: {
-            POINT pt = {x, y};
-            const bool fromKeyboard = x == -1 && y == -1;
-            if (!fromKeyboard) ::ScreenToClient(m_hwnd, &pt);
-            m_manager.contextMenu(pt.x, pt.y, wParam, lParam, fromKeyboard);
-            return false;
-        }
-        case WM_CAPTURECHANGED:
-            // Capture taken away mid-press: the press ends without a click.
-            if (reinterpret_cast<HWND>(lParam) != m_hwnd && m_manager.pressedControl()) {
-                m_manager.buttonUp(-0x7FFF, -0x7FFF, 0);
-            }
-            return false;
-        case WM_SETCURSOR: {
-            if (LOWORD(lParam) != HTCLIENT) return false;
-            // This message comes before the move that makes a control hot: ask the control
-            // under the pointer now.
-            POINT at;
-            ::GetCursorPos(&at);
-            ::ScreenToClient(m_hwnd, &at);
-            CControlUI* under = m_manager.findControl(at.x, at.y);
-            const CControlUI::Cursor cursor =
-                under && under->isEnabled() ? under->cursorAt(at.x, at.y) : CControlUI::Cursor::Arrow;
-            if (cursor == CControlUI::Cursor::Arrow) return false;
-            ::SetCursor(::LoadCursorW(nullptr, cursor == CControlUI::Cursor::Hand ? IDC_HAND : IDC_IBEAM));
-            result = TRUE;
-            return true;
-        }
-        case WM_MOUSEWHEEL: {
-            // The point is on the screen, unlike the other mouse messages.
-            POINT pt = {x, y};
-            ::ScreenToClient(m_hwnd, &pt);
-            UINT lines = 3;
-            if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
-            m_manager.mouseWheel(pt.x, pt.y, GET_WHEEL_DELTA_WPARAM(wParam), lines, keyState());
-            return true;
-        }
-        case WM_KEYDOWN:
-            return m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());
-        case WM_CHAR:
-            return m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORSTATIC:  // a read-only edit box asks this one
-            if (!m_editing || reinterpret_cast<HWND>(lParam) != m_editWindow.get() || !m_editBrush) return false;
-            ::SetTextColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->editingTextColor()));
-            ::SetBkColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->nativeBkColor()));
-            result = reinterpret_cast<LRESULT>(m_editBrush.get());
-            return true;
-        case WM_MOUSEACTIVATE:
-            if (!m_manager.settings().noActivate) return false;
-            result = MA_NOACTIVATE;
-            return true;
-        case WM_COMMAND:
-            if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow.get() && HIWORD(wParam) == EN_CHANGE) {
-                m_manager.sendNotify(m_editing, L"textchanged");
-                return true;
-            }
-            return false;
-        case WM_GETMINMAXINFO: {
-            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            const WindowSettings& s = m_manager.settings();
-            if (s.minInfo.cx >= 1) info->ptMinTrackSize.x = s.minInfo.cx;
-            if (s.minInfo.cy >= 1) info->ptMinTrackSize.y = s.minInfo.cy;
-            if (s.maxInfo.cx >= 1) info->ptMaxTrackSize.x = s.maxInfo.cx;
-            if (s.maxInfo.cy >= 1) info->ptMaxTrackSize.y = s.maxInfo.cy;
-            return false;
-        }
-        default:
-            return false;
+        case WM_ERASEBKGND: result = onEraseBackground(message, wParam, lParam, handled); break;
+        case WM_PAINT: result = onPaint(message, wParam, lParam, handled); break;
+        case WM_SIZE: result = onSize(message, wParam, lParam, handled); break;
+        case WM_TIMER: result = onTimer(message, wParam, lParam, handled); break;
+        case WM_GETOBJECT: result = onGetObject(message, wParam, lParam, handled); break;
+        case kAsyncNotifyMessage: result = onAsyncNotify(message, wParam, lParam, handled); break;
+        case WM_MOUSEMOVE: result = onMouseMove(message, wParam, lParam, handled); break;
+        case WM_MOUSEHOVER: result = onMouseHover(message, wParam, lParam, handled); break;
+        case WM_MOUSELEAVE: result = onMouseLeave(message, wParam, lParam, handled); break;
+        case WM_ACTIVATE: result = onActivate(message, wParam, lParam, handled); break;
+        case WM_ACTIVATEAPP: result = onActivateApp(message, wParam, lParam, handled); break;
+        case WM_LBUTTONDOWN: result = onLButtonDown(message, wParam, lParam, handled); break;
+        case WM_LBUTTONDBLCLK: result = onLButtonDown(message, wParam, lParam, handled); break;
+        case WM_LBUTTONUP: result = onLButtonUp(message, wParam, lParam, handled); break;
+        case WM_RBUTTONDOWN: result = onRButtonDown(message, wParam, lParam, handled); break;
+        case WM_CONTEXTMENU: result = onContextMenu(message, wParam, lParam, handled); break;
+        case WM_CAPTURECHANGED: result = onCaptureChanged(message, wParam, lParam, handled); break;
+        case WM_SETCURSOR: result = onSetCursor(message, wParam, lParam, handled); break;
+        case WM_MOUSEWHEEL: result = onMouseWheel(message, wParam, lParam, handled); break;
+        case WM_KEYDOWN: result = onKeyDown(message, wParam, lParam, handled); break;
+        case WM_CHAR: result = onChar(message, wParam, lParam, handled); break;
+        case WM_CTLCOLOREDIT: result = onEditColor(message, wParam, lParam, handled); break;
+        // A read-only edit box asks for its colours with this one.
+        case WM_CTLCOLORSTATIC: result = onEditColor(message, wParam, lParam, handled); break;
+        case WM_MOUSEACTIVATE: result = onMouseActivate(message, wParam, lParam, handled); break;
+        case WM_COMMAND: result = onCommand(message, wParam, lParam, handled); break;
+        case WM_GETMINMAXINFO: result = onGetMinMaxInfo(message, wParam, lParam, handled); break;
+        default: return false;
     }
+    return handled != FALSE;
+}
+
+LRESULT ManagerWindow::onEraseBackground(UINT, WPARAM, LPARAM, BOOL&) { return 1; }
+
+LRESULT ManagerWindow::onPaint(UINT, WPARAM, LPARAM, BOOL&) {
+    if (m_layered) {
+        ::ValidateRect(m_hwnd, nullptr);
+        paintLayered();
+    } else {
+        paint();
+    }
+    sendWindowInit();
+    return 0;
+}
+
+LRESULT ManagerWindow::onSize(UINT, WPARAM, LPARAM, BOOL& handled) {
+    invalidate(kWholeWindow);
+    if (!m_layered) ::InvalidateRect(m_hwnd, nullptr, FALSE);
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    if (wParam == kLayeredTimerId) {
+        if (m_layered && m_layeredDirty && ::IsWindowVisible(m_hwnd)) {
+            paintLayered();
+            sendWindowInit();  // a layered window may never see WM_PAINT
+        }
+        return 0;
+    }
+    handled = m_manager.timerFired(static_cast<unsigned>(wParam));
+    return 0;
+}
+
+LRESULT ManagerWindow::onGetObject(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+    LRESULT result = 0;
+    handled = m_accessibility.getObject(wParam, lParam, result);
+    return result;
+}
+
+LRESULT ManagerWindow::onAsyncNotify(UINT, WPARAM, LPARAM, BOOL&) {
+    m_manager.notifications().deliverQueued();
+    return 0;
+}
+
+LRESULT ManagerWindow::onMouseMove(UINT, WPARAM, LPARAM lParam, BOOL&) {
+    CControlUI* hotBefore = m_manager.hotControl();
+    m_manager.mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), keyState());
+    // A new control under the pointer: its own tip after the hover time, if it has one.
+    if (m_manager.hotControl() != hotBefore) hideTooltip();
+    if (!m_tooltipShown) trackMouse(TME_LEAVE | TME_HOVER);
+    else if (!m_trackingMouse) trackMouse(TME_LEAVE);
+    return 0;
+}
+
+LRESULT ManagerWindow::onMouseHover(UINT, WPARAM, LPARAM, BOOL&) {
+    if (!m_manager.pressedControl()) showTooltip();
+    return 0;
+}
+
+LRESULT ManagerWindow::onMouseLeave(UINT, WPARAM, LPARAM, BOOL&) {
+    m_trackingMouse = false;
+    hideTooltip();
+    m_manager.mouseLeave();
+    return 0;
+}
+
+LRESULT ManagerWindow::onActivate(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    if (LOWORD(wParam) == WA_INACTIVE) hideTooltip();
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onActivateApp(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    if (!wParam) hideTooltip();
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onLButtonDown(UINT message, WPARAM, LPARAM lParam, BOOL&) {
+    hideTooltip();
+    m_manager.buttonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), keyState(), message == WM_LBUTTONDBLCLK);
+    return 0;
+}
+
+LRESULT ManagerWindow::onLButtonUp(UINT, WPARAM, LPARAM lParam, BOOL&) {
+    m_manager.buttonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), keyState());
+    return 0;
+}
+
+LRESULT ManagerWindow::onRButtonDown(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    hideTooltip();
+    m_manager.rightButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), keyState());
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onContextMenu(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+    POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const bool fromKeyboard = pt.x == -1 && pt.y == -1;
+    if (!fromKeyboard) ::ScreenToClient(m_hwnd, &pt);
+    m_manager.contextMenu(pt.x, pt.y, wParam, lParam, fromKeyboard);
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onCaptureChanged(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    // Capture taken away mid-press: the press ends without a click.
+    if (reinterpret_cast<HWND>(lParam) != m_hwnd && m_manager.pressedControl()) {
+        m_manager.buttonUp(-0x7FFF, -0x7FFF, 0);
+    }
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onSetCursor(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    handled = FALSE;
+    if (LOWORD(lParam) != HTCLIENT) return 0;
+    // This message comes before the move that makes a control hot: ask the control
+    // under the pointer now.
+    POINT at;
+    ::GetCursorPos(&at);
+    ::ScreenToClient(m_hwnd, &at);
+    CControlUI* under = m_manager.findControl(at.x, at.y);
+    const CControlUI::Cursor cursor =
+        under && under->isEnabled() ? under->cursorAt(at.x, at.y) : CControlUI::Cursor::Arrow;
+    if (cursor == CControlUI::Cursor::Arrow) return 0;
+    ::SetCursor(::LoadCursorW(nullptr, cursor == CControlUI::Cursor::Hand ? IDC_HAND : IDC_IBEAM));
+    handled = TRUE;
+    return TRUE;
+}
+
+LRESULT ManagerWindow::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
+    // The point is on the screen, unlike the other mouse messages.
+    POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ::ScreenToClient(m_hwnd, &pt);
+    UINT lines = 3;
+    if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
+    m_manager.mouseWheel(pt.x, pt.y, GET_WHEEL_DELTA_WPARAM(wParam), lines, keyState());
+    return 0;
+}
+
+LRESULT ManagerWindow::onKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    handled = m_manager.keyDown(static_cast<wchar_t>(wParam), keyState());
+    return 0;
+}
+
+LRESULT ManagerWindow::onChar(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    handled = m_manager.charInput(static_cast<wchar_t>(wParam), keyState());
+    return 0;
+}
+
+LRESULT ManagerWindow::onEditColor(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+    if (!m_editing || reinterpret_cast<HWND>(lParam) != m_editWindow.get() || !m_editBrush) {
+        handled = FALSE;
+        return 0;
+    }
+    ::SetTextColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->editingTextColor()));
+    ::SetBkColor(reinterpret_cast<HDC>(wParam), colorRefOf(m_editing->nativeBkColor()));
+    return reinterpret_cast<LRESULT>(m_editBrush.get());
+}
+
+LRESULT ManagerWindow::onMouseActivate(UINT, WPARAM, LPARAM, BOOL& handled) {
+    if (!m_manager.settings().noActivate) {
+        handled = FALSE;
+        return 0;
+    }
+    return MA_NOACTIVATE;
+}
+
+LRESULT ManagerWindow::onCommand(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+    if (m_editing && reinterpret_cast<HWND>(lParam) == m_editWindow.get() && HIWORD(wParam) == EN_CHANGE) {
+        m_manager.sendNotify(m_editing, L"textchanged");
+        return 0;
+    }
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ManagerWindow::onGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    const WindowSettings& s = m_manager.settings();
+    if (s.minInfo.cx >= 1) info->ptMinTrackSize.x = s.minInfo.cx;
+    if (s.minInfo.cy >= 1) info->ptMinTrackSize.y = s.minInfo.cy;
+    if (s.maxInfo.cx >= 1) info->ptMaxTrackSize.x = s.maxInfo.cx;
+    if (s.maxInfo.cy >= 1) info->ptMaxTrackSize.y = s.maxInfo.cy;
+    handled = FALSE;
+    return 0;
 }
 
 bool ManagerWindow::preMessageHandler(const MSG& msg) {

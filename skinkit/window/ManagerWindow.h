@@ -65,6 +65,36 @@ public:
     WindowAccessibility& accessibility() { return m_accessibility; }
 
 private:
+    // The routes of messageHandler, one per message.
+    LRESULT onEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // The layered repaint timer, else the manager's timers.
+    LRESULT onTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onGetObject(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onAsyncNotify(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onMouseHover(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onMouseLeave(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onActivate(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onActivateApp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // WM_LBUTTONDOWN and WM_LBUTTONDBLCLK.
+    LRESULT onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onContextMenu(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onChar(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC: the native edit box's colours.
+    LRESULT onEditColor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onMouseActivate(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // The native edit box's text changes.
+    LRESULT onCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onGetMinMaxInfo(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+
     void paint();
     void paintLayered();
     void markStartupPaint();

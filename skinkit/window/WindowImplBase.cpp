@@ -1,6 +1,7 @@
 #include "skinkit/window/WindowImplBase.h"
 
 #include "skinkit/controls/CControlUI.h"
+#include "utility/handle/UniqueHandle.h"
 #include "utility/log/Log.h"
 
 #include <windowsx.h>
@@ -35,7 +36,8 @@ std::wstring WindowImplBase::loadFailureText(const wchar_t* location, const wcha
 }
 
 void WindowImplBase::logMissingControl(const wchar_t* name) {
-    writeLog("WindowImplBase::find", __LINE__, L"layout %s lacks the control %s", skinFile().c_str(), name);
+    LOG_TAG("WindowImplBase::logMissingControl");
+    writeLog(kLogTag, __LINE__, L"layout %s lacks the control %s", skinFile().c_str(), name);
 }
 
 LONG WindowImplBase::windowStyle() const { return ::GetWindowLongW(m_hwnd, GWL_STYLE) & ~WS_CAPTION; }
@@ -71,6 +73,7 @@ void WindowImplBase::onFinalMessage(HWND hwnd) {
 }
 
 LRESULT WindowImplBase::onCreate(UINT, WPARAM, LPARAM, BOOL& handled) {
+    LOG_TAG("WindowImplBase::onCreate");
     LONG style = ::GetWindowLongW(m_hwnd, GWL_STYLE);
     style &= ~WS_CAPTION;
     ::SetWindowLongW(m_hwnd, GWL_STYLE, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
@@ -90,7 +93,7 @@ LRESULT WindowImplBase::onCreate(UINT, WPARAM, LPARAM, BOOL& handled) {
         wchar_t message[1024] = {}, location[1024] = {};
         builder.getLastErrorMessage(message, 1024);
         builder.getLastErrorLocation(location, 1024);
-        writeLog("WindowImplBase::onCreate", __LINE__, L"cannot build %s: %s at %s", skinFile().c_str(), message,
+        writeLog(kLogTag, __LINE__, L"cannot build %s: %s at %s", skinFile().c_str(), message,
                  location);
         ::MessageBoxW(nullptr, loadFailureText(location, message).c_str(), L"SkinKit", MB_OK | MB_ICONERROR);
         ::ExitProcess(1);
@@ -205,8 +208,10 @@ LRESULT WindowImplBase::onSize(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
     if (wParam != SIZE_MINIMIZED && (round.cx != 0 || round.cy != 0)) {
         RECT rc;
         ::GetWindowRect(m_hwnd, &rc);
-        HRGN region = ::CreateRoundRectRgn(0, 0, rc.right - rc.left + 1, rc.bottom - rc.top + 1, round.cx, round.cy);
-        ::SetWindowRgn(m_hwnd, region, TRUE);  // the window owns the region now
+        utility::UniqueGdiObject region(
+            ::CreateRoundRectRgn(0, 0, rc.right - rc.left + 1, rc.bottom - rc.top + 1, round.cx, round.cy));
+        // Once set, the window owns the region; a region it refused stays ours to delete.
+        if (region && ::SetWindowRgn(m_hwnd, static_cast<HRGN>(region.get()), TRUE)) (void)region.release();
     }
     handled = FALSE;
     return 0;

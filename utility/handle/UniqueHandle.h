@@ -69,6 +69,45 @@ private:
     HDC dc_;
 };
 
+// One WM_PAINT's BeginPaint and its EndPaint, for one scope.
+class ScopedPaint {
+public:
+    explicit ScopedPaint(HWND window) : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+    ~ScopedPaint() {
+        const DWORD lastError = ::GetLastError();
+        ::EndPaint(window_, &paint_);
+        ::SetLastError(lastError);
+    }
+    HDC dc() const { return dc_; }
+    // The part of the client area that needs painting.
+    const RECT& area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
+// The clipboard opened for one scope and closed with it; opened() says whether it opened.
+class ScopedClipboard {
+public:
+    explicit ScopedClipboard(HWND owner) : opened_(::OpenClipboard(owner) != FALSE) {}
+    ScopedClipboard(const ScopedClipboard&) = delete;
+    ScopedClipboard& operator=(const ScopedClipboard&) = delete;
+    ~ScopedClipboard() {
+        if (!opened_) return;
+        const DWORD lastError = ::GetLastError();
+        ::CloseClipboard();
+        ::SetLastError(lastError);
+    }
+    bool opened() const { return opened_; }
+
+private:
+    bool opened_;
+};
+
 // Selects a GDI object into a DC for one scope and restores the previous one.
 class ScopedSelectObject {
 public:

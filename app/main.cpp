@@ -2,13 +2,13 @@
 // ordered shutdown. Every path returns 0, except a run whose main window could not be created (1).
 #include <winsock2.h>
 #include <windows.h>
-#include <objbase.h>
 
 #include "app/DownloadImpl.h"
 #include "app/threads/ShutdownWatchdog.h"
 #include "app/threads/UiDispatcher.h"
 #include "skinkit/window/ManagerWindow.h"
 #include "utility/file/FileOps.h"
+#include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 #include "utility/log/LogFile.h"
 #include "utility/system/StartupMarks.h"
@@ -26,19 +26,24 @@ void setUpRunLog() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
-    if (FAILED(::CoInitialize(nullptr))) {
-        ::MessageBoxW(nullptr, L"error", L"error1", MB_OK);
-        return 0;
-    }
-    WSADATA wsa;
-    ::WSAStartup(MAKEWORD(2, 2), &wsa);
-
-    ShutdownWatchdog::prepare();
-    setUpRunLog();
-    writeLog("wWinMain", __LINE__, L"\r\n\r\n start run");
-
+    LOG_TAG("wWinMain");
     int exitCode = 0;
     {
+        // COM ends after the application and before the last lines of the run log are flushed.
+        const utility::ScopedComInit com(COINIT_APARTMENTTHREADED);
+        if (!com.succeeded()) {
+            ::MessageBoxW(nullptr, L"error", L"error1", MB_OK);
+            return 0;
+        }
+        // Never cleaned up: a post left running by its bounded wait at shutdown may still use
+        // sockets until the process ends.
+        WSADATA wsa;
+        ::WSAStartup(MAKEWORD(2, 2), &wsa);
+
+        ShutdownWatchdog::prepare();
+        setUpRunLog();
+        writeLog(kLogTag, __LINE__, L"\r\n\r\n start run");
+
         DownloadImpl app;
         if (app.entrance(instance, commandLine ? commandLine : L"")) {
             MSG msg;
@@ -51,7 +56,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
         app.shutdown();
         exitCode = app.exitCode();
     }
-    ::CoUninitialize();
     // Lines of the last half second would otherwise die with the process.
     if (common::LogFile* log = common::LogFile::instance()) log->flush(1000);
     utility::markPeakWorkingSet();

@@ -10,7 +10,9 @@
 #include "skinkit/controls/CEditUI.h"
 #include "skinkit/controls/COptionUI.h"
 #include "skinkit/controls/CProgressUI.h"
+#include "skinkit/controls/CRichEditUI.h"
 #include "skinkit/controls/CTabLayoutUI.h"
+#include "skinkit/image/ImageDrawSpec.h"
 #include "skinkit/resource/SkinFiles.h"
 #include "ui/msg/MessageBox.h"
 #include "utility/disk/DiskSurvey.h"
@@ -65,21 +67,36 @@ LRESULT CMainFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMainFrame::findControls() {
-    m_controls.mainTab = find<SkinKit::CTabLayoutUI>(L"maintab");
-    m_controls.pathEdit = find<SkinKit::CEditUI>(L"pathedit");
-    m_controls.customPathSection = find<SkinKit::CControlUI>(L"userdefinitionsui");
-    m_controls.pathErrorRow = find<SkinKit::CControlUI>(L"errorpathnoticeui");
-    m_controls.acceptProtocol = find<SkinKit::COptionUI>(L"acceptprotocolopt");
-    m_controls.installNow = find<SkinKit::CButtonUI>(L"installnowbtn");
-    m_controls.customPathButton = find<SkinKit::CButtonUI>(L"userdefinitionBtn");
-    m_controls.customPathLayout = find<SkinKit::CControlUI>(L"userdefinitionLayout");
-    m_controls.backLayout = find<SkinKit::CControlUI>(L"backLayout");
-    m_controls.languageCombo = find<SkinKit::CComboUI>(L"languageCombo");
-    m_controls.loadingLabel = find<SkinKit::CLabelUI>(L"loadingprogresslabel");
-    m_controls.downloadBytesLabel = find<SkinKit::CLabelUI>(L"downloadProgressLabel");
-    m_controls.installBar = find<SkinKit::CProgressUI>(L"installprogressbar");
-    m_controls.apkLabel = find<SkinKit::CLabelUI>(L"apkinstallprogresslabel");
-    m_controls.apkBar = find<SkinKit::CProgressUI>(L"apkinstallprogressbar");
+    using namespace SkinKit;
+    m_controls.mainTab = find<CTabLayoutUI>(L"maintab");
+    m_controls.titleName = find<CLabelUI>(L"titlename");
+    m_controls.logo9 = find<CControlUI>(L"logoControl9");
+    m_controls.logo = find<CControlUI>(L"logoControl");
+    m_controls.languageCombo = find<CComboUI>(L"languageCombo");
+    m_controls.pathEdit = find<CEditUI>(L"pathedit");
+    m_controls.browseButton = find<CButtonUI>(L"browsebtn");
+    m_controls.customPathSection = find<CControlUI>(L"userdefinitionsui");
+    m_controls.pathErrorRow = find<CControlUI>(L"errorpathnoticeui");
+    m_controls.pathErrorLabel = find<CLabelUI>(L"pathErrorLabel");
+    m_controls.acceptProtocol = find<COptionUI>(L"acceptprotocolopt");
+    m_controls.licenceLabel = find<CLabelUI>(L"LicenseAgreementText");
+    m_controls.protocolLink = find<CButtonUI>(L"protocollinkbtn");
+    m_controls.installNow = find<CButtonUI>(L"installnowbtn");
+    m_controls.customPathButton = find<CButtonUI>(L"userdefinitionBtn");
+    m_controls.customPathLayout = find<CControlUI>(L"userdefinitionLayout");
+    m_controls.backButton = find<CButtonUI>(L"backBtn");
+    m_controls.backLayout = find<CControlUI>(L"backLayout");
+    m_controls.protocolEdit = find<CRichEditUI>(L"protocoledit");
+    m_controls.confirmProtocol = find<CButtonUI>(L"confirmprotocolbtn");
+    m_controls.loadingLabel = find<CLabelUI>(L"loadingprogresslabel");
+    m_controls.downloadBytesLabel = find<CLabelUI>(L"downloadProgressLabel");
+    m_controls.installBar = find<CProgressUI>(L"installprogressbar");
+    m_controls.installLabel = find<CLabelUI>(L"progress_install_label");
+    m_controls.finishLabel = find<CLabelUI>(L"progress_finish_label");
+    m_controls.homepage = find<CButtonUI>(L"homepageBtn");
+    m_controls.apkLabel = find<CLabelUI>(L"apkinstallprogresslabel");
+    m_controls.apkBar = find<CProgressUI>(L"apkinstallprogressbar");
+    m_controls.startButton = find<CButtonUI>(L"tastenowbtn");
 }
 
 void CMainFrame::initWindow() {
@@ -96,25 +113,28 @@ void CMainFrame::initWindow() {
     m_languageCode = model->locale();
 
     const bool variant9 = ConfigImp::instance().variant() == Variant::V9;
-    if (auto* logo9 = find<SkinKit::CControlUI>(L"logoControl9")) logo9->setVisible(variant9);
-    if (auto* logo = find<SkinKit::CControlUI>(L"logoControl")) logo->setVisible(!variant9);
+    if (m_controls.logo9) m_controls.logo9->setVisible(variant9);
+    if (m_controls.logo) m_controls.logo->setVisible(!variant9);
 
-    if (auto* homepage = dynamic_cast<SkinKit::CButtonUI*>(m_pm.findControl(L"homepageBtn"))) {
-        homepage->setAttribute(L"textcolor", L"FFFFFFFF");
-        homepage->setText(ConfigImp::instance().getHomePage());
-    }
+    showHomepageLink();
     wchar_t link[256] = {};
     ::_snwprintf(link, 255, L"<u>%s</u>", textOf("protocol_accept_btn").c_str());
-    setControlText(L"protocollinkbtn", link);
+    setControlText(m_controls.protocolLink, link);
     repaint();
 }
 
-void CMainFrame::setControlText(const wchar_t* name, const std::wstring& text) {
-    if (SkinKit::CControlUI* control = m_pm.findControl(name)) control->setText(text);
+void CMainFrame::setControlText(SkinKit::CControlUI* control, const std::wstring& text) {
+    if (control) control->setText(text);
+}
+
+void CMainFrame::showHomepageLink() {
+    if (!m_controls.homepage) return;
+    m_controls.homepage->setAttribute(L"textcolor", L"FFFFFFFF");
+    m_controls.homepage->setText(ConfigImp::instance().getHomePage());
 }
 
 void CMainFrame::repaint() {
-    if (m_hwnd) m_pmWindow.invalidate(SkinKit::Rect{0, 0, 0x7FFF, 0x7FFF});
+    if (m_hwnd) m_pmWindow.invalidate(SkinKit::kWholeWindow);
     if (m_hwnd) ::InvalidateRect(m_hwnd, nullptr, FALSE);
 }
 
@@ -143,46 +163,37 @@ void CMainFrame::refreshStartPage() {
         m_controls.installNow->setEnabled(valid && m_controls.acceptProtocol && m_controls.acceptProtocol->isSelected());
     showCustomPath(m_controls.customPathLayout && !m_controls.customPathLayout->isVisible());
     if (m_controls.pathEdit) {
-        if (!valid) {
-            const wchar_t* error = L"file='error_edit_bg.png' source='0,0,10,10' corner='4,4,4,4'";
-            m_controls.pathEdit->setAttribute(L"normalimage", error);
-            m_controls.pathEdit->setAttribute(L"hotimage", error);
-            m_controls.pathEdit->setAttribute(L"focusedimage", error);
-        } else {
-            m_controls.pathEdit->setAttribute(L"normalimage",
-                                              L"file='browse_button.png' source='0,0,28,28' corner='4,4,4,4'");
-            m_controls.pathEdit->setAttribute(L"hotimage",
-                                              L"file='browse_button.png' source='28,0,56,28' corner='4,4,4,4'");
-            m_controls.pathEdit->setAttribute(L"focusedimage",
-                                              L"file='browse_button.png' source='56,0,84,28' corner='4,4,4,4'");
-        }
+        // Normal, hot and focused: the browse look's three frames, or the error look in all three.
+        const SkinKit::ImageStrip browseLook{L"browse_button.png", 28, 28, 0, L"4,4,4,4"};
+        const SkinKit::ImageStrip errorLook{L"error_edit_bg.png", 10, 10, 0, L"4,4,4,4"};
+        const wchar_t* states[] = {L"normalimage", L"hotimage", L"focusedimage"};
+        for (int i = 0; i < 3; ++i)
+            m_controls.pathEdit->setAttribute(states[i], valid ? SkinKit::stripFrame(browseLook, i)
+                                                               : SkinKit::stripFrame(errorLook, 0));
     }
     repaint();
 }
 
 void CMainFrame::applyTexts() {
-    static const struct {
-        const wchar_t* control;
+    const struct {
+        SkinKit::CControlUI* control;
         const char* key;
-    } kTexts[] = {
-        {L"progress_install_label", "progress_install_label"},
-        {L"progress_finish_label", "progress_finish_label"},
-        {L"loadingprogresslabel", "progress_downloading_label"},
-        {L"pathErrorLabel", "Label_path_error"},
-        {L"LicenseAgreementText", "protocol_accept"},
-        {L"protocollinkbtn", "protocol_accept_btn"},
-        {L"tastenowbtn", "Button_start_player"},
-        {L"confirmprotocolbtn", "sure"},
-        {L"installnowbtn", "Button_install_fast"},
-        {L"userdefinitionBtn", "Button_install_define"},
-        {L"backBtn", "Button_install_back"},
-        {L"browsebtn", "browser"},
+    } texts[] = {
+        {m_controls.installLabel, "progress_install_label"},
+        {m_controls.finishLabel, "progress_finish_label"},
+        {m_controls.loadingLabel, "progress_downloading_label"},
+        {m_controls.pathErrorLabel, "Label_path_error"},
+        {m_controls.licenceLabel, "protocol_accept"},
+        {m_controls.protocolLink, "protocol_accept_btn"},
+        {m_controls.startButton, "Button_start_player"},
+        {m_controls.confirmProtocol, "sure"},
+        {m_controls.installNow, "Button_install_fast"},
+        {m_controls.customPathButton, "Button_install_define"},
+        {m_controls.backButton, "Button_install_back"},
+        {m_controls.browseButton, "browser"},
     };
-    for (const auto& entry : kTexts) setControlText(entry.control, textOf(entry.key));
-    if (auto* homepage = dynamic_cast<SkinKit::CButtonUI*>(m_pm.findControl(L"homepageBtn"))) {
-        homepage->setAttribute(L"textcolor", L"FFFFFFFF");
-        homepage->setText(ConfigImp::instance().getHomePage());
-    }
+    for (const auto& entry : texts) setControlText(entry.control, textOf(entry.key));
+    showHomepageLink();
     repaint();
 }
 
@@ -235,8 +246,8 @@ void CMainFrame::onLanguageComSelected(SkinKit::NotifyMsg& msg) {
         return !data.empty();
     });
     ::SetWindowTextW(m_hwnd, textOf("Title_wndTitle").c_str());
-    setControlText(L"titlename", textOf("titlename"));
-    setControlText(L"protocoledit", licenceText());
+    setControlText(m_controls.titleName, textOf("titlename"));
+    setControlText(m_controls.protocolEdit, licenceText());
     applyTexts();
 }
 

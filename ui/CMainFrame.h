@@ -31,6 +31,7 @@ class CEditUI;
 class CLabelUI;
 class COptionUI;
 class CProgressUI;
+class CRichEditUI;
 class CTabLayoutUI;
 }  // namespace SkinKit
 
@@ -125,27 +126,49 @@ protected:
     LRESULT onDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
 private:
-    // Controls found once the layout is attached (null when a layout lacks one).
+    // The layout's controls, found once in initWindow; a control the layout lacks stays null
+    // and is a line in the run log.
     struct Controls {
         SkinKit::CTabLayoutUI* mainTab = nullptr;
+        SkinKit::CLabelUI* titleName = nullptr;
+        SkinKit::CControlUI* logo9 = nullptr;
+        SkinKit::CControlUI* logo = nullptr;
+        SkinKit::CComboUI* languageCombo = nullptr;
+        // the start page
         SkinKit::CEditUI* pathEdit = nullptr;
+        SkinKit::CButtonUI* browseButton = nullptr;
         SkinKit::CControlUI* customPathSection = nullptr;
         SkinKit::CControlUI* pathErrorRow = nullptr;
+        SkinKit::CLabelUI* pathErrorLabel = nullptr;
         SkinKit::COptionUI* acceptProtocol = nullptr;
+        SkinKit::CLabelUI* licenceLabel = nullptr;
+        SkinKit::CButtonUI* protocolLink = nullptr;
         SkinKit::CButtonUI* installNow = nullptr;
         SkinKit::CButtonUI* customPathButton = nullptr;
         SkinKit::CControlUI* customPathLayout = nullptr;
+        SkinKit::CButtonUI* backButton = nullptr;
         SkinKit::CControlUI* backLayout = nullptr;
-        SkinKit::CComboUI* languageCombo = nullptr;
+        // the licence page
+        SkinKit::CRichEditUI* protocolEdit = nullptr;
+        SkinKit::CButtonUI* confirmProtocol = nullptr;
+        // the progress page
         SkinKit::CLabelUI* loadingLabel = nullptr;
         SkinKit::CLabelUI* downloadBytesLabel = nullptr;
         SkinKit::CProgressUI* installBar = nullptr;
+        SkinKit::CLabelUI* installLabel = nullptr;
+        SkinKit::CLabelUI* finishLabel = nullptr;
+        SkinKit::CButtonUI* homepage = nullptr;
+        // the game page
         SkinKit::CLabelUI* apkLabel = nullptr;
         SkinKit::CProgressUI* apkBar = nullptr;
+        // the start-the-emulator page
+        SkinKit::CButtonUI* startButton = nullptr;
     };
     void findControls();
-    // Sets a named control's text, if the layout has it.
-    void setControlText(const wchar_t* name, const std::wstring& text);
+    // Sets a control's text when the layout has the control.
+    static void setControlText(SkinKit::CControlUI* control, const std::wstring& text);
+    // "homepageBtn", when the layout has it: white, showing the region's home page.
+    void showHomepageLink();
     // Repaints the whole window after its controls changed.
     void repaint();
     // Leaving during the download: report it, hide and close the window, end the loop.

@@ -5,8 +5,6 @@
 // window's owner key, so a window destroyed meanwhile simply drops them.
 #include "ui/CMainFrame.h"
 
-#include <objbase.h>
-
 #include "model/DownloaderModel.h"
 #include "model/LanguageTable.h"
 #include "model/install/GameFiles.h"
@@ -15,6 +13,7 @@
 #include "skinkit/controls/CProgressUI.h"
 #include "utility/disk/DiskSurvey.h"
 #include "utility/file/FileOps.h"
+#include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 #include "utility/process/Process.h"
 #include "utility/text/Ansi.h"
@@ -29,29 +28,16 @@ constexpr UINT kApkInstallElapseMs = 500;
 constexpr DWORD kAnimationHeadStartMs = 500;
 constexpr DWORD kMoveReplacing = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED;
 
-// COM for the shell-link objects on the worker, for as long as it makes shortcuts.
-class ComApartment {
-public:
-    ComApartment() : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComApartment() {
-        if (SUCCEEDED(result_)) ::CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    HRESULT result_;
-};
-
 }  // namespace
 
 void CMainFrame::startRequestedGames(const std::vector<PackageRequest>& requests) {
+    LOG_TAG("CMainFrame::startRequestedGames");
     const PackageRequest& first = requests.front();
-    writeLog("CMainFrame::startRequestedGames", __LINE__, L"%d game requests, the first %s",
+    writeLog(kLogTag, __LINE__, L"%d game requests, the first %s",
              static_cast<int>(requests.size()), first.displayName.c_str());
     selectPage(3);
     // The name is shown as given; only the files made from it use a made-safe copy.
-    setControlText(L"apkinstallprogresslabel", textOf("progress_downloading_label") + L" " + first.displayName);
+    setControlText(m_controls.apkLabel, textOf("progress_downloading_label") + L" " + first.displayName);
     m_displayName = first.displayName;
     startGameDownload();
     repaint();
@@ -67,12 +53,13 @@ void CMainFrame::startGameDownload() {
 }
 
 void CMainFrame::stopGameWorker() {
+    LOG_TAG("CMainFrame::stopGameWorker");
     // The transfer ends when its handles close; waits end on the worker's stop event. A libcurl
     // fall-back cannot be interrupted and ends with the bounded wait.
     m_gameWorker.requestStop();
     m_gameDownloader.stop();
     if (m_gameWorker.thread && ::WaitForSingleObject(m_gameWorker.thread.get(), kGameWorkerStopMs) == WAIT_TIMEOUT)
-        writeLog("CMainFrame::stopGameWorker", __LINE__, L"game worker still running after %u ms: ended",
+        writeLog(kLogTag, __LINE__, L"game worker still running after %u ms: ended",
                  static_cast<unsigned>(kGameWorkerStopMs));
     m_gameWorker.stop(0);
 }
@@ -83,6 +70,7 @@ bool CMainFrame::postToWindow(std::function<void()> step) {
 }
 
 void CMainFrame::_threadDownloadApk() {
+    LOG_TAG("CMainFrame::_threadDownloadApk");
     const std::wstring& folder = m_gameFolder;  // copies of the UI thread's, unchanged while this runs
     const std::vector<PackageRequest>& requests = m_gameRequests;
 
@@ -97,12 +85,12 @@ void CMainFrame::_threadDownloadApk() {
 
     std::wstring lastPackage;
     {
-        ComApartment com;
+        const utility::ScopedComInit com;  // the shell-link objects need COM on this thread
         for (const PackageRequest& request : requests) {
             if (m_gameWorker.isStopRequested()) return;
             const install::GameFiles files = install::gameFiles(folder, request);
             if (!files.iconFile.empty() && utility::ufile::pathExists(files.iconFile)) {
-                writeLog("CMainFrame::_threadDownloadApk", __LINE__, L"create short cut %s",
+                writeLog(kLogTag, __LINE__, L"create short cut %s",
                          request.displayName.c_str());
                 helper::disk::createShortcut(files.shortcutName, files.iconFile, folder, folder + L"\\zqplayer.exe",
                                              install::playerGameParameters(request.packageName));
@@ -115,25 +103,29 @@ void CMainFrame::_threadDownloadApk() {
 }
 
 void CMainFrame::downloadGame(const PackageRequest& request, const install::GameFiles& files) {
+    // A step of the game worker, logged under the worker body's name like the rest of its run.
+    static constexpr const char kLogTag[] = "CMainFrame::_threadDownloadApk";
     if (m_gameWorker.isStopRequested()) return;
     if (utility::ufile::pathExists(files.tempFile)) utility::ufile::removeFile(files.tempFile);
     bool placed = false;
     if (m_gameDownloader.download(request.apkUrl, files.tempFile, this)) {
         placed = utility::ufile::moveFile(files.tempFile, files.packageFile, kMoveReplacing);
     } else if (!m_gameWorker.isStopRequested()) {
-        writeLog("CMainFrame::_threadDownloadApk", __LINE__, L"download by net failed, by curl: %s",
+        writeLog(kLogTag, __LINE__, L"download by net failed, by curl: %s",
                  request.apkUrl.c_str());
         auto percent = [this](int value) { postToWindow([this, value] { setApkBar(value); }); };
         if (KVCurlDownloader::downloadFile(files.tempFile, utility::toAnsi(request.apkUrl), percent))
             placed = utility::ufile::moveFile(files.tempFile, files.packageFile, kMoveReplacing);
     }
-    writeLog("CMainFrame::_threadDownloadApk", __LINE__, L"download %s %s", files.packageFile.c_str(),
+    writeLog(kLogTag, __LINE__, L"download %s %s", files.packageFile.c_str(),
              placed ? L"done" : L"failed");
     // A transfer that failed on both paths leaves nothing half-written behind.
     if (!placed && utility::ufile::pathExists(files.tempFile)) utility::ufile::removeFile(files.tempFile);
 }
 
 void CMainFrame::installIntoEmulator(const std::wstring& folder, const std::wstring& packageFile) {
+    // A step of the game worker, logged under the worker body's name like the rest of its run.
+    static constexpr const char kLogTag[] = "CMainFrame::_threadDownloadApk";
     // The console tool's outcome is not examined: a package that did not install, or an install
     // still running when the wait ends, does not stop the run. The wait also ends on a stop.
     utility::UniqueHandle console =
@@ -143,10 +135,10 @@ void CMainFrame::installIntoEmulator(const std::wstring& folder, const std::wstr
     const DWORD count = waits[1] ? 2 : 1;
     const DWORD waited = ::WaitForMultipleObjects(count, waits, FALSE, install::kConsoleWaitMs);
     if (waited == WAIT_TIMEOUT)
-        writeLog("CMainFrame::_threadDownloadApk", __LINE__, L"console tool still running after %u ms",
+        writeLog(kLogTag, __LINE__, L"console tool still running after %u ms",
                  static_cast<unsigned>(install::kConsoleWaitMs));
     else if (waited == WAIT_OBJECT_0 + 1)
-        writeLog("CMainFrame::_threadDownloadApk", __LINE__, L"the window ended while the console tool runs");
+        writeLog(kLogTag, __LINE__, L"the window ended while the console tool runs");
 }
 
 void CMainFrame::countRequest() {
@@ -159,10 +151,11 @@ void CMainFrame::setApkBar(int value) {
 }
 
 void CMainFrame::startApkInstallAnimation() {
-    setControlText(L"apkinstallprogresslabel", textOf("Label_installingapp_waiting") + L" " + m_displayName);
+    LOG_TAG("CMainFrame::startApkInstallAnimation");
+    setControlText(m_controls.apkLabel, textOf("Label_installingapp_waiting") + L" " + m_displayName);
     m_apkInstallTimerId = ::SetTimer(m_hwnd, kApkInstallTimer, kApkInstallElapseMs, nullptr);
     if (m_apkInstallTimerId == 0)
-        writeLog("CMainFrame::startApkInstallAnimation", __LINE__, L"SetTimer failed %d",
+        writeLog(kLogTag, __LINE__, L"SetTimer failed %d",
                  static_cast<int>(::GetLastError()));
     repaint();
 }

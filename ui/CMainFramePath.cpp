@@ -14,7 +14,7 @@
 #include "ui/InstallFolderRules.h"
 #include "ui/msg/MessageBox.h"
 #include "utility/disk/DiskSurvey.h"
-#include "utility/handle/UniqueHandle.h"
+#include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"
 
 namespace {
@@ -55,11 +55,11 @@ void CMainFrame::openFolderDialog() {
     info.ulFlags = kFolderDialogFlags;
     info.lpfn = folderDialogCallback;
     info.lParam = reinterpret_cast<LPARAM>(initial);
-    PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&info);
+    utility::UniqueCoTaskMem<ITEMIDLIST> chosen(::SHBrowseForFolderW(&info));
     if (!chosen) return;  // cancelled
     wchar_t path[MAX_PATH] = {};
-    const bool converted = ::SHGetPathFromIDListW(chosen, path);
-    ::CoTaskMemFree(chosen);  // the shell's allocator
+    const bool converted = ::SHGetPathFromIDListW(chosen.get(), path);
+    chosen.reset();
     if (converted) changePathClac(true, path);
 }
 
@@ -68,6 +68,7 @@ void CMainFrame::onPathEditKillFocus(SkinKit::NotifyMsg&) {
 }
 
 void CMainFrame::changePathClac(bool advise, const std::wstring& path) {
+    LOG_TAG("CMainFrame::changePathClac");
     DownloaderModel* model = DownloaderModel::instance();
     if (path == model->installDir()) return;
     const std::wstring previous = model->installDir();
@@ -87,7 +88,7 @@ void CMainFrame::changePathClac(bool advise, const std::wstring& path) {
     case installfolder::Advice::None:
         break;
     case installfolder::Advice::SameDrive:
-        writeLog("CMainFrame::changePathClac", __LINE__, L"same best path");
+        writeLog(kLogTag, __LINE__, L"same best path");
         break;
     case installfolder::Advice::SolidState: {
         const std::wstring text =
@@ -101,7 +102,7 @@ void CMainFrame::changePathClac(bool advise, const std::wstring& path) {
         break;
     }
     case installfolder::Advice::FreeSpace: {
-        writeLog("CMainFrame::changePathClac", __LINE__, L"left 17G");
+        writeLog(kLogTag, __LINE__, L"left 17G");
         const std::wstring text = installfolder::fillPlaceholders(textOf("path_more"), {result.targetDrive});
         const std::wstring target = result.targetFolder;
         msg::showMessageBoxEx(L"", textOf("path_noice"), text, nullptr, m_hwnd,
@@ -113,12 +114,13 @@ void CMainFrame::changePathClac(bool advise, const std::wstring& path) {
 }
 
 void CMainFrame::setInstallPath(const std::wstring& path) {
+    LOG_TAG("CMainFrame::setInstallPath");
     DownloaderModel* model = DownloaderModel::instance();
     if (path == model->installDir()) return;
     const std::wstring folder = installfolder::deriveInstallFolder(
         path, brandNames(), [](const std::wstring& candidate) { return ::PathIsRootW(candidate.c_str()) != FALSE; },
         [](const std::wstring& candidate) { return helper::disk::isValidInstallPath(candidate); });
-    writeLog("CMainFrame::setInstallPath", __LINE__, L"install path %s", folder.c_str());
+    writeLog(kLogTag, __LINE__, L"install path %s", folder.c_str());
     model->setInstallDir(folder);
     if (m_controls.pathEdit) m_controls.pathEdit->setText(folder);
     refreshStartPage();

@@ -66,41 +66,37 @@ void KVReporter::_threadReport() {
         writeLog(kLogTag, __LINE__, L"waitfor event");
         ::WaitForSingleObject(wakeEvent_.get(), passIntervalMs_);
         writeLog(kLogTag, __LINE__, L"event comming");
-        _sendQueued();
+        const Batch batch = _takeQueued();
+        if (batch.body.size() < 6) {
+            writeLog(kLogTag, __LINE__, L"no body");
+            continue;
+        }
+        const uint64_t timestamp =
+            report::requestTimestamp(static_cast<uint64_t>(::_time64(nullptr)), ::GetTickCount());
+        const std::string signature = report::signature(timestamp, batch.count);
+        if (signature.size() != 8) {
+            writeLog(kLogTag, __LINE__, L"md5 calc error!!");
+            continue;
+        }
+        writeLog(kLogTag, __LINE__, L"post report quest");
+        std::string response;
+        KVCurlDownloader::postUtf8Request(report::collectionUrl(batch.host), batch.body,
+                                          report::collectionHeaders(timestamp, signature), response);
+        writeLog(kLogTag, __LINE__, L"report ret:%s", utility::fromUtf8(response).c_str());
     } while (!stop_);
 }
 
-void KVReporter::_sendQueued() {
-    // One pass of the worker body, logged under the body's name like the rest of the pass.
-    static constexpr const char kLogTag[] = "KVReporter::_threadReport";
+KVReporter::Batch KVReporter::_takeQueued() {
+    Batch batch;
     // The host before the batch: whoever sees the queue taken knows where this batch goes.
-    std::wstring host;
     {
         std::lock_guard<std::mutex> lock(hostLock_);
-        host = collectionHost_;
+        batch.host = collectionHost_;
     }
-    std::string body;
-    int count = 0;
-    {
-        // Fillers and event ids are made with the queue locked: fillers only add properties.
-        std::lock_guard<std::timed_mutex> lock(lock_);
-        count = static_cast<int>(queue_.size());
-        body = report::collectionBody(queue_, {openid_, deviceId_, language_}, &report::makeEventId);
-        queue_.clear();
-    }
-    if (body.size() < 6) {
-        writeLog(kLogTag, __LINE__, L"no body");
-        return;
-    }
-    const uint64_t timestamp = report::requestTimestamp(static_cast<uint64_t>(::_time64(nullptr)), ::GetTickCount());
-    const std::string signature = report::signature(timestamp, count);
-    if (signature.size() != 8) {
-        writeLog(kLogTag, __LINE__, L"md5 calc error!!");
-        return;
-    }
-    writeLog(kLogTag, __LINE__, L"post report quest");
-    std::string response;
-    KVCurlDownloader::postUtf8Request(report::collectionUrl(host), body, report::collectionHeaders(timestamp, signature),
-                                      response);
-    writeLog(kLogTag, __LINE__, L"report ret:%s", utility::fromUtf8(response).c_str());
+    // Fillers and event ids are made with the queue locked: fillers only add properties.
+    std::lock_guard<std::timed_mutex> lock(lock_);
+    batch.count = static_cast<int>(queue_.size());
+    batch.body = report::collectionBody(queue_, {openid_, deviceId_, language_}, &report::makeEventId);
+    queue_.clear();
+    return batch;
 }

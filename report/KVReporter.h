@@ -38,9 +38,17 @@ public:
 private:
     friend struct KVReporterTestAccess;
 
+    // One upload of the whole queue: its body, its number of events and where it goes.
+    struct Batch {
+        std::wstring host;
+        std::string body;
+        int count = 0;
+    };
+
+    // Each pass sends the whole queue in one upload.
     void _threadReport();
-    // One pass: the whole queue in one upload.
-    void _sendQueued();
+    // Empties the queue into one upload's batch.
+    Batch _takeQueued();
 
     const DWORD passIntervalMs_;
     std::timed_mutex lock_;

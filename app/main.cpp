@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "app/DownloadImpl.h"
-#include "app/threads/ShutdownWatchdog.h"
-#include "app/threads/UiDispatcher.h"
+#include "threads/ShutdownWatchdog.h"
+#include "threads/UiDispatcher.h"
 #include "skinkit/window/ManagerWindow.h"
 #include "utility/file/FileOps.h"
 #include "utility/handle/ComOwners.h"

@@ -1,6 +1,6 @@
 #include "model/DownloaderModel.h"
 
-#include "app/threads/UiDispatcher.h"
+#include "threads/UiDispatcher.h"
 #include "utility/ipc/WindowIPC.h"
 #include "utility/log/Log.h"
 #include "utility/system/SystemInfo.h"

@@ -16,8 +16,8 @@
 #include "model/LaunchParameters.h"
 #include "model/install/Installation.h"
 #include "report/MeasurementClient.h"
-#include "app/threads/UiDispatcher.h"
-#include "app/threads/WorkerThread.h"
+#include "threads/UiDispatcher.h"
+#include "threads/WorkerThread.h"
 #include "net/CHttpDownloader.h"
 #include "utility/handle/UniqueHandle.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/threads/WorkerThread.h"
+#include "threads/WorkerThread.h"
 #include "net/CHttpClient.h"
 
 namespace utility {

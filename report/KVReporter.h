@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/threads/WorkerThread.h"
+#include "threads/WorkerThread.h"
 #include "report/ReportEvent.h"
 #include "utility/handle/UniqueHandle.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/threads/UiDispatcher.h"
-#include "app/threads/WorkerThread.h"
+#include "threads/UiDispatcher.h"
+#include "threads/WorkerThread.h"
 #include "model/LaunchParameters.h"
 #include "net/CHttpDownloader.h"
 #include "skinkit/window/WindowImplBase.h"

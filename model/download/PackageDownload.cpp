@@ -2,7 +2,7 @@
 // temporary file, the libcurl fall-back, progress to the window and the outcome's events.
 #include <windows.h>
 
-#include "app/threads/Runable.h"
+#include "threads/Runable.h"
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/download/DownloadMath.h"

@@ -2,7 +2,7 @@
 // emulator and the game at the end of the run.
 #include "model/install/Installation.h"
 
-#include "app/threads/UiDispatcher.h"
+#include "threads/UiDispatcher.h"
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/install/InstallerText.h"

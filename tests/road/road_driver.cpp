@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/threads/UiDispatcher.h"
+#include "threads/UiDispatcher.h"
 #include "model/DownloaderModel.h"
 #include "model/install/Installation.h"
 #include "net/CurlGlobal.h"

@@ -1,4 +1,4 @@
-#include "app/threads/OwnerLedger.h"
+#include "threads/OwnerLedger.h"
 
 void OwnerLedger::notePosted(Owner owner) {
     std::lock_guard<std::mutex> lock(mutex_);

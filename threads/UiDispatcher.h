@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "app/threads/OwnerLedger.h"
-#include "app/threads/Runable.h"
-#include "app/threads/TimerLedger.h"
+#include "threads/OwnerLedger.h"
+#include "threads/Runable.h"
+#include "threads/TimerLedger.h"
 
 class UiDispatcher {
 public:

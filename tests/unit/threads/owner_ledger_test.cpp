@@ -1,7 +1,7 @@
 // The dispatcher's per-owner book: which arriving posts may run.
 #include <gtest/gtest.h>
 
-#include "app/threads/OwnerLedger.h"
+#include "threads/OwnerLedger.h"
 
 TEST(OwnerLedger, PostsRunUntilTheOwnerIsCancelledThenNeverAgain) {
     OwnerLedger ledger;

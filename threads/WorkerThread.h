@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "app/threads/Runable.h"
+#include "threads/Runable.h"
 #include "utility/handle/UniqueHandle.h"
 
 struct WorkerThread {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/threads/UiDispatcher.h"
-#include "app/threads/WorkerThread.h"
+#include "threads/UiDispatcher.h"
+#include "threads/WorkerThread.h"
 
 namespace {
 

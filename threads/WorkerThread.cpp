@@ -1,8 +1,8 @@
-#include "app/threads/WorkerThread.h"
+#include "threads/WorkerThread.h"
 
 #include <process.h>
 
-#include "app/threads/ShutdownWatchdog.h"
+#include "threads/ShutdownWatchdog.h"
 #include "utility/log/Log.h"
 
 namespace {

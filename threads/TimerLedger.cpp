@@ -1,4 +1,4 @@
-#include "app/threads/TimerLedger.h"
+#include "threads/TimerLedger.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/threads/ShutdownWatchdog.h"
+#include "threads/ShutdownWatchdog.h"
 
 #include "utility/handle/UniqueHandle.h"
 

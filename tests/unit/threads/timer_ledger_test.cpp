@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/threads/TimerLedger.h"
+#include "threads/TimerLedger.h"
 
 namespace {
 

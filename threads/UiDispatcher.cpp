@@ -1,4 +1,4 @@
-#include "app/threads/UiDispatcher.h"
+#include "threads/UiDispatcher.h"
 
 #include <future>
 #include <list>

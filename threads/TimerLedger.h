@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "app/threads/Runable.h"
+#include "threads/Runable.h"
 
 class TimerLedger {
 public:

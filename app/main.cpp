@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "app/DownloadImpl.h"
+#include "skinkit/window/ManagerWindow.h"
 #include "threads/ShutdownWatchdog.h"
 #include "threads/UiDispatcher.h"
-#include "skinkit/window/ManagerWindow.h"
 #include "utility/file/FileOps.h"
 #include "utility/handle/ComOwners.h"
 #include "utility/log/Log.h"

@@ -15,10 +15,11 @@
 #include "model/LanguageTable.h"
 #include "model/LaunchParameters.h"
 #include "model/install/Installation.h"
+#include "net/CHttpDownloader.h"
 #include "report/MeasurementClient.h"
 #include "threads/UiDispatcher.h"
+#include "threads/UiTimer.h"
 #include "threads/WorkerThread.h"
-#include "net/CHttpDownloader.h"
 #include "utility/handle/UniqueHandle.h"
 
 // Name of the single-instance mutex and window class of the window-message endpoint.

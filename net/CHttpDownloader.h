@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "threads/WorkerThread.h"
 #include "net/CHttpClient.h"
+#include "threads/WorkerThread.h"
 
 namespace utility {
 

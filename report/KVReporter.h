@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "threads/WorkerThread.h"
 #include "report/ReportEvent.h"
+#include "threads/WorkerThread.h"
 #include "utility/handle/UniqueHandle.h"
 
 class KVReporter {

@@ -1,9 +1,6 @@
 #include "threads/UiDispatcher.h"
 
-#include <future>
-#include <list>
-#include <memory>
-#include <mutex>
+#include <utility>
 
 #include "utility/log/Log.h"
 
@@ -83,60 +80,4 @@ LRESULT CALLBACK UiDispatcher::windowProc(HWND hwnd, UINT message, WPARAM wParam
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-bool UiTimer::start(UINT elapseMs, std::function<void()> function) {
-    kill();
-    if (UiDispatcher* d = UiDispatcher::instance()) id_ = d->setTimer(elapseMs, new FunctionRunable(std::move(function)));
-    return id_ != 0;
-}
-
-void UiTimer::kill() {
-    if (id_ == 0) return;
-    if (UiDispatcher* d = UiDispatcher::instance()) d->killTimer(id_);
-    id_ = 0;
-}
-
-namespace {
-
-struct DetachedTasks {
-    std::mutex mutex;
-    std::list<std::future<void>> tasks;
-};
-
-// Created on first use and never destroyed: destroying a future of a running task would wait
-// for it at process exit.
-DetachedTasks& detachedTasks() {
-    static DetachedTasks* tasks = new DetachedTasks();
-    return *tasks;
-}
-
-}  // namespace
-
-void runDetached(std::function<void()> function) {
-    DetachedTasks& all = detachedTasks();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    auto slot = all.tasks.emplace(all.tasks.end());
-    // The completion runs on the UI thread, so after this function has filled the slot.
-    *slot = std::async(std::launch::async, [function = std::move(function), slot]() {
-        function();
-        UiDispatcher* d = UiDispatcher::instance();
-        if (!d) return;
-        d->postGlobal([slot]() {
-            DetachedTasks& all = detachedTasks();
-            std::future<void> done;
-            {
-                std::lock_guard<std::mutex> lock(all.mutex);
-                done = std::move(*slot);
-                all.tasks.erase(slot);
-            }
-            done.get();
-        });
-    });
-}
-
-size_t detachedTaskCount() {
-    DetachedTasks& all = detachedTasks();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    return all.tasks.size();
 }

@@ -49,25 +49,3 @@ private:
     TimerLedger timers_;
     UINT_PTR lastTimerId_ = 0;
 };
-
-// Holds one dispatcher timer: 0 when not running. UI thread only.
-class UiTimer {
-public:
-    UiTimer() = default;
-    UiTimer(const UiTimer&) = delete;
-    UiTimer& operator=(const UiTimer&) = delete;
-    ~UiTimer() { kill(); }
-
-    bool start(UINT elapseMs, std::function<void()> function);
-    void kill();
-    bool running() const { return id_ != 0; }
-
-private:
-    UINT_PTR id_ = 0;
-};
-
-// Runs function on a thread of its own and returns at once; when it has returned, the UI
-// thread collects the task. Tasks still running when the process ends are simply ended with it.
-void runDetached(std::function<void()> function);
-// Tasks started by runDetached that the UI thread has not collected yet.
-size_t detachedTaskCount();

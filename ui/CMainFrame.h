@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "threads/UiDispatcher.h"
-#include "threads/WorkerThread.h"
 #include "model/LaunchParameters.h"
 #include "net/CHttpDownloader.h"
 #include "skinkit/window/WindowImplBase.h"
+#include "threads/UiDispatcher.h"
+#include "threads/UiTimer.h"
+#include "threads/WorkerThread.h"
 
 namespace install {
 struct GameFiles;

@@ -2,12 +2,12 @@
 // temporary file, the libcurl fall-back, progress to the window and the outcome's events.
 #include <windows.h>
 
-#include "threads/Runable.h"
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/download/DownloadMath.h"
 #include "net/KVCurlDownloader.h"
 #include "report/KVReporter.h"
+#include "threads/Runable.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/text/Ansi.h"

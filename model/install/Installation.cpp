@@ -2,12 +2,13 @@
 // emulator and the game at the end of the run.
 #include "model/install/Installation.h"
 
-#include "threads/UiDispatcher.h"
 #include "model/ConfigImp.h"
 #include "model/DownloaderModel.h"
 #include "model/install/InstallerText.h"
 #include "model/install/ShellToken.h"
 #include "report/KVReporter.h"
+#include "threads/DetachedTask.h"
+#include "threads/UiDispatcher.h"
 #include "utility/disk/DiskSurvey.h"
 #include "utility/file/FileOps.h"
 #include "utility/handle/ComOwners.h"

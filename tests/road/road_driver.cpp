@@ -23,11 +23,12 @@
 #include <cstdio>
 #include <string>
 
-#include "threads/UiDispatcher.h"
 #include "model/DownloaderModel.h"
 #include "model/install/Installation.h"
 #include "net/CurlGlobal.h"
 #include "report/KVReporter.h"
+#include "threads/DetachedTask.h"
+#include "threads/UiDispatcher.h"
 #include "utility/file/FileOps.h"
 #include "utility/log/Log.h"
 #include "utility/log/LogFile.h"

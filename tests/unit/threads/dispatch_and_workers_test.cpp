@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "threads/DetachedTask.h"
 #include "threads/UiDispatcher.h"
+#include "threads/UiTimer.h"
 #include "threads/WorkerThread.h"
 
 namespace {

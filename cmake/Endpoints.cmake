@@ -95,5 +95,6 @@ function(korvel_add_endpoints library)
   file(CONFIGURE OUTPUT "${dir}/BuildSettings.h" CONTENT "${content}" @ONLY)
   # Objects, not an archive: linked whole, wherever they stand on the link line.
   add_library(${library} OBJECT "${CMAKE_SOURCE_DIR}/model/EndpointsDefinition.cpp")
-  target_include_directories(${library} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}")
+  target_include_directories(${library} PRIVATE "${dir}")
+  target_link_libraries(${library} PRIVATE korvel_model_rules)
 endfunction()

@@ -23,7 +23,7 @@ endfunction()
 function(korvel_add_server_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} korvel_test_support GTest::gtest_main)
   target_link_options(${name} PRIVATE -mconsole)
   add_test(NAME ${name} COMMAND "${CMAKE_SOURCE_DIR}/tests/servers/run-with-servers.sh" "${CMAKE_BINARY_DIR}"
            $<TARGET_FILE:${name}>)

@@ -22,13 +22,15 @@ elseif(KORVEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Win32-only sources of a subsystem are listed beside the platform-free ones;
-# this helper drops them from the host build.
+# A subsystem lists its sources in one call: COMMON ones build everywhere, WIN32 ones only in the
+# win32 build, HOST ones (the portable stand-ins of *Win32.cpp files) only in the native builds.
 function(korvel_sources out)
-  cmake_parse_arguments(S "" "" "COMMON;WIN32" ${ARGN})
+  cmake_parse_arguments(S "" "" "COMMON;WIN32;HOST" ${ARGN})
   set(result ${S_COMMON})
   if(KORVEL_WIN32)
     list(APPEND result ${S_WIN32})
+  else()
+    list(APPEND result ${S_HOST})
   endif()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()

@@ -27,6 +27,7 @@
 #include "model/install/Installation.h"
 #include "net/CurlGlobal.h"
 #include "report/KVReporter.h"
+#include "tests/support/MessagePump.h"
 #include "threads/DetachedTask.h"
 #include "threads/UiDispatcher.h"
 #include "utility/file/FileOps.h"
@@ -51,22 +52,6 @@ void record(const std::string& fields) {
     std::fprintf(file, "{%s, \"tick\": %lu, \"thread\": %lu}\n", fields.c_str(), ::GetTickCount(),
                  ::GetCurrentThreadId());
     std::fclose(file);
-}
-
-// Runs the message loop until done() or timeoutMs.
-template <typename Done>
-bool pumpUntil(Done done, DWORD timeoutMs) {
-    const DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start > timeoutMs) return false;
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-    return true;
 }
 
 std::string jsonText(const std::wstring& text) {

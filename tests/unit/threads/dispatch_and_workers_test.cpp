@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/MessagePump.h"
 #include "threads/DetachedTask.h"
 #include "threads/UiDispatcher.h"
 #include "threads/UiTimer.h"
@@ -24,23 +25,7 @@ struct Probe : Runable {
     std::atomic<int>* released;
 };
 
-// Pumps the thread's messages until done() or the time is up.
-template <typename Done>
-bool pumpUntil(Done done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
-
-void pumpFor(int ms) {
+void pumpFor(DWORD ms) {
     pumpUntil([] { return false; }, ms);
 }
 

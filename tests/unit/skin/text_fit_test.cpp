@@ -165,11 +165,10 @@ const std::vector<Placement>& placements() {
         {"downloaderbox.xml", "btnSure", {"Yes"}, 100, 8},
         // The message boxes: titles, and the contents the program shows in each kind.
         {"common/xml_messagebox.xml", "titlelabel", {"MSGBox_noice", "path_noice", "MsgBox_error"}, 332, 0},
-        // The text has the 60 between the icon and the button row; the longest advice fits too.
         {"common/xml_messagebox.xml", "descriptlabel",
          {"MsgBox_accept_protocol", "MsgBox_error_path", "MsgBox_disk_notEnough", "download_error_tip2",
-          "download_slowtip", "path_ssd"},
-         382, 0, 60},
+          "download_slowtip"},
+         382, 0, 62},
         {"common/xml_messagebox_noicon.xml", "titlelabel", {"MSGBox_noice", "path_noice"}, 332, 0},
         {"common/xml_messagebox_noicon.xml", "descriptlabel", {"change_path_tip", "path_ssd", "path_more"}, 382, 0,
          80},

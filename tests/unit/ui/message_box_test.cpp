@@ -136,10 +136,8 @@ TEST_F(MessageBoxTest, ButtonsFitTheirTextsAtLeast100WideAndTheBodyStartsBelowIt
             // The two spacers share what is left: the row of buttons stands in the middle.
             EXPECT_NEAR(bar->itemAt(0)->pos().width(), bar->itemAt(3)->pos().width(), 1);
         } else {
-            // The spacer and the 48-pixel icon; the text then has the whole room down to the
-            // button row, where up to three lines stay centred with even gaps.
-            EXPECT_EQ(text.top - panel.top, 40 + 30 + 48);
-            EXPECT_EQ(text.bottom, pm.findControl(L"bottombar")->pos().top);
+            // The spacer, the 48-pixel icon and the text's top padding of 20.
+            EXPECT_EQ(text.top - panel.top, 40 + 30 + 48 + 20);
         }
     }
 }

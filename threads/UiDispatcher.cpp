@@ -19,19 +19,21 @@ void UiDispatcher::create() {
 UiDispatcher* UiDispatcher::instance() { return g_dispatcher; }
 
 UiDispatcher::UiDispatcher() : uiThreadId_(::GetCurrentThreadId()) {
+    LOG_TAG("UiDispatcher::UiDispatcher");
     window_ = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr);
     if (!window_) {
-        writeLog("UiDispatcher::UiDispatcher", __LINE__, L"CreateWindowExW failed! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"CreateWindowExW failed! error = %lu", ::GetLastError());
         return;
     }
     ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&UiDispatcher::windowProc));
 }
 
 bool UiDispatcher::post(Owner owner, Runable* body) {
+    LOG_TAG("UiDispatcher::post");
     owners_.notePosted(owner);
     if (!::PostMessageW(window_, kPostMessage, reinterpret_cast<WPARAM>(owner), reinterpret_cast<LPARAM>(body))) {
-        writeLog("UiDispatcher::post", __LINE__, L"PostMessageW failed! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"PostMessageW failed! error = %lu", ::GetLastError());
         // The body would never arrive to take its count back.
         owners_.takeForRun(owner);
         Runable::release(body);
@@ -49,13 +51,14 @@ void UiDispatcher::cancel(Owner owner) { owners_.cancel(owner); }
 bool UiDispatcher::postGlobal(std::function<void()> function) { return post(&kGlobalOwner, std::move(function)); }
 
 UINT_PTR UiDispatcher::setTimer(UINT elapseMs, Runable* body) {
+    LOG_TAG("UiDispatcher::setTimer");
     if (elapseMs == 0 || !body) {
         Runable::release(body);
         return 0;
     }
     UINT_PTR id = ++lastTimerId_;
     if (!::SetTimer(window_, id, elapseMs, nullptr)) {
-        writeLog("UiDispatcher::setTimer", __LINE__, L"SetTimer failed! error = %lu", ::GetLastError());
+        writeLog(kLogTag, __LINE__, L"SetTimer failed! error = %lu", ::GetLastError());
         Runable::release(body);
         return 0;
     }

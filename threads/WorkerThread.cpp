@@ -13,13 +13,14 @@ unsigned __stdcall workerProc(void* body) {
 }  // namespace
 
 bool WorkerThread::start(Runable* newBody) {
+    LOG_TAG("WorkerThread::start");
     if (thread) return false;
     Runable::release(body);  // left by an earlier start whose thread never came up
     stopRequested = false;
     stopEvent.reset(::CreateEventW(nullptr, FALSE, FALSE, nullptr));
     body = newBody;
     uintptr_t h = ::_beginthreadex(nullptr, 0, &workerProc, body, 0, nullptr);
-    if (!h) writeLog("WorkerThread::start", __LINE__, L"_beginthreadex failed! errno = %d", errno);
+    if (!h) writeLog(kLogTag, __LINE__, L"_beginthreadex failed! errno = %d", errno);
     thread.reset(reinterpret_cast<HANDLE>(h));
     return true;
 }

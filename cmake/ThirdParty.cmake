@@ -59,7 +59,7 @@ if(KORVEL_WIN32)
     IMPORTED_LOCATION "${KORVEL_CURL_PREFIX}/lib/libcurl.a"
     INTERFACE_INCLUDE_DIRECTORIES "${KORVEL_CURL_PREFIX}/include"
     INTERFACE_COMPILE_DEFINITIONS CURL_STATICLIB
-    INTERFACE_LINK_LIBRARIES "ws2_32;crypt32;secur32;bcrypt;advapi32")
+    INTERFACE_LINK_LIBRARIES "ws2_32;crypt32;secur32;korvel_delayed_bcrypt;advapi32")
 endif()
 
 # GoogleTest from Debian's googletest sources, built for this toolchain.

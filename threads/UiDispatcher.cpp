@@ -20,13 +20,18 @@ UiDispatcher* UiDispatcher::instance() { return g_dispatcher; }
 
 UiDispatcher::UiDispatcher() : uiThreadId_(::GetCurrentThreadId()) {
     LOG_TAG("UiDispatcher::UiDispatcher");
-    window_ = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
+    // A class of our own: a system class such as "STATIC" is one the manifest sends to the
+    // common controls library, which would then load at start for nothing.
+    WNDCLASSEXW windowClass = {sizeof windowClass};
+    windowClass.lpfnWndProc = &UiDispatcher::windowProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KorvelUiDispatcher";
+    ::RegisterClassExW(&windowClass);
+    window_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                windowClass.hInstance, nullptr);
     if (!window_) {
         writeLog(kLogTag, __LINE__, L"CreateWindowExW failed! error = %lu", ::GetLastError());
-        return;
     }
-    ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&UiDispatcher::windowProc));
 }
 
 bool UiDispatcher::post(Owner owner, Runable* body) {

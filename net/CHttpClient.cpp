@@ -1,6 +1,5 @@
 #include "net/CHttpClient.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cwctype>
 #include <memory>
@@ -111,13 +110,8 @@ bool CHttpClient::_httpRecv(HINTERNET request) {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReadBlock]);
     if (!buffer) return false;
     for (;;) {
-        // A read waits until its whole block is filled (so does Wine's), and closing the handles
-        // does not cut that wait short: read what has arrived, so a stop is seen within a packet.
-        // At the end of the data nothing is available and the read says so at once.
-        DWORD available = 0;
-        if (!::InternetQueryDataAvailable(request, &available, 0, 0) || available == 0) available = kReadBlock;
         DWORD read = 0;
-        if (!::InternetReadFile(request, buffer.get(), std::min(available, kReadBlock), &read)) {
+        if (!::InternetReadFile(request, buffer.get(), kReadBlock, &read)) {
             writeLog(kLogTag, __LINE__, L"recv error!");
             return false;
         }

@@ -151,7 +151,9 @@ def test_closing_the_window_while_a_game_is_fetched(game_run, prefix, stage, way
     run = game_run(stage.replace(" ", "-"))
     env = {}
     if stage == "downloading":
-        url = run.game_url("Moonvale.apk", rate=16 * 1024)  # twenty seconds
+        # Twenty seconds. A read waits for its whole 32 KiB block, so a stop is seen when the
+        # block in progress is full: at this rate within half a second, inside the window's wait.
+        url = run.game_url("Moonvale.apk", size=4 * GAME_SIZE, rate=64 * 1024)
     else:
         url = run.game_url("Moonvale.apk")
         env = {"KORVEL_STANDIN_CONSOLE_MS": "90000"}  # far past the console tool's wait
